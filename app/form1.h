@@ -1,0 +1,51 @@
+// The main window: every component, handler and drawing method of the game.
+#pragma once
+#include "platform/forms.h"
+
+class TForm1 : public TForm {
+public:
+    // Components, in the order the layout creates them.
+    TTimer* Timer1;
+    TImage* Image1;  // frame, composed every tick
+    TImage* Image2;  // sprite sheet; its brick cell holds the current wall style
+    TImage* Image3;  // background: the map as tiles
+    TMainMenu* MainMenu1;
+    TMenuItem* File1;
+    TMenuItem* Option1;
+    TMenuItem* N1;
+    TMenuItem* Quit1;
+    TMenuItem* Reset1;
+    TMenuItem* Pause1;
+    TPaintBox* PaintBox1;  // the view
+
+    // Handlers, bound by name from the layout.
+    void Timer1Timer(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Reset1Click(TObject* Sender);
+    void Option1Click(TObject* Sender);
+    void Quit1Click(TObject* Sender);
+    void Pause1Click(TObject* Sender);
+    void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+
+    // Drawing.
+    void BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode);
+    void PatBlt(TCanvas* dest, int x, int y, int w, int h);
+    void Prin(int x, int y, const char* text);
+    void PutSc();
+
+    void PutChr(int x, int y);
+    void Title();
+    void Shoki();
+
+    explicit TForm1(TComponent* Owner);
+    ~TForm1() override;
+};
+
+// Where the constructor takes the settings record and the random seed from. Start-up uses
+// the settings file and the clock; the replay driver puts its own in their place.
+extern void (*LoadStartupPrefs)();
+extern unsigned (*StartupSeed)();
+
+// The handler names a layout may use for the main window.
+extern const THandler<TForm1> Form1Handlers[8];

@@ -1,0 +1,90 @@
+// The whole game state: plain globals used by name, fixed-size tables, no owner.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int BallSlots = 512;
+constexpr int TubeSlots = 8;
+constexpr int DiggerSlots = 16;
+constexpr int PrefCount = 5;
+constexpr int Cell = 24;  // pixels per cell, across and down
+
+// Cell codes of the map; a code of 16 or more is solid.
+enum TCellCode : std::int8_t {
+    ccEmpty = 0,
+    ccSpikes = 1,
+    ccTube = 2,
+    ccApple = 3,
+    ccDiamond = 4,
+    ccHeart = 5,
+    ccCapsule = 6,
+    ccEgg = 7,
+    ccStar = 8,
+    ccBrick = 16,
+    ccWall = 17,
+    ccArmour = 18,
+};
+constexpr bool IsSolid(int code) { return code >= 16; }
+
+enum TBallKind : std::int8_t { bkNone = 0, bkGrey = 1, bkRed = 2, bkBlue = 3, bkBird = 4 };
+enum TGameMode : std::uint8_t { moTitle = 0, moPlay = 1, moOver = 2, moPause = 3 };
+enum THeading : std::int32_t { hdUp = 0, hdRight = 1, hdDown = 2, hdLeft = 3 };
+
+// Geometry, fixed at start-up.
+extern std::int32_t WX;   // playfield width in cells
+extern std::int32_t WY;   // playfield height in cells
+extern std::int32_t SCX;  // 24 * WX, pixel width of view, frame and background
+extern std::int32_t SCY;  // 24 * WY, their pixel height
+
+// Cell map, WX * WY codes row by row; allocated once at start-up.
+extern TCellCode* g1;
+
+// Balls.
+extern TBallKind t[BallSlots];    // kind; bkNone marks a free slot
+extern std::int32_t tx[BallSlots];  // pixel x of the ball's cell
+extern std::int32_t ty[BallSlots];  // pixel y
+extern std::int32_t th[BallSlots];  // horizontal direction, -1 or +1
+
+// Tubes.
+extern std::uint8_t ii[TubeSlots];  // balls still to take; 0 marks a free slot
+extern std::int32_t ix[TubeSlots];  // pixel x of the tube's cell
+extern std::int32_t iy[TubeSlots];  // pixel y
+extern std::int32_t ik;             // live tubes
+
+// Diggers.
+extern std::uint8_t d[DiggerSlots];   // kind 1..4; 0 marks a free slot
+extern std::int32_t dx[DiggerSlots];  // pixel x of the digger's cell
+extern std::int32_t dy[DiggerSlots];  // pixel y
+extern std::int32_t dh[DiggerSlots];  // heading, a THeading
+extern std::int32_t dl[DiggerSlots];  // ticks spent against the current brick
+
+// Counters.
+extern std::int32_t sc;     // score in units; shown with a 0 appended
+extern std::int32_t pw;     // power; the game ends at 0
+extern std::int32_t tl;     // spawn cadence: ticks since the last title or play spawn
+extern std::int32_t macht;  // burst ticks left
+extern std::int32_t lv;     // tubes placed in this game: the difficulty
+extern std::int32_t up;     // score to pass for the next wall style
+extern std::int32_t upc;    // current wall style 0..15
+extern std::int32_t die;    // game-over wait, counts to 32
+extern char mes[32];        // banner text
+extern std::uint8_t me;     // banner ticks left
+extern std::int32_t sxx;    // last cell the pointer edit accepted, pixel x
+extern std::int32_t syy;    // and pixel y
+
+// Mode.
+extern TGameMode mo;
+
+// Settings record: high score, interval ms, width, height, tubes per placement round.
+extern std::int32_t pref[PrefCount];
+extern std::string fi_ini;  // settings file path
+
+extern std::uint8_t intim;  // set while a tick runs
+
+class TForm1;
+class TFrmOption;
+extern TForm1* Form1;
+extern TFrmOption* FrmOption;
+
+extern const TCellCode ItemTable[7];  // random items, equal odds
+extern const TCellCode FillTable[9];  // inner cells of a new map below row 2

@@ -1,0 +1,69 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+void TCanvas::SetSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    px.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), clBlackPixel);
+    w = width;
+    h = height;
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect)
+{
+    // Work in 64 bits: callers may pass positions near the ends of the int range.
+    long long dx = dest.Left, dy = dest.Top;
+    long long cw = static_cast<long long>(dest.Right) - dest.Left;
+    long long ch = static_cast<long long>(dest.Bottom) - dest.Top;
+    long long sx = sourceRect.Left, sy = sourceRect.Top;
+    const bool readsSource = CopyMode != cmBlackness;
+    if (readsSource && !source)
+        return;
+
+    auto clip = [&](long long& pos, long long& other, long long& len, long long limit) {
+        if (pos < 0) {
+            other -= pos;
+            len += pos;
+            pos = 0;
+        }
+        len = std::min(len, limit - pos);
+    };
+    clip(dx, sx, cw, w);
+    clip(dy, sy, ch, h);
+    if (readsSource) {
+        clip(sx, dx, cw, source->w);
+        clip(sy, dy, ch, source->h);
+    }
+    if (cw <= 0 || ch <= 0)
+        return;
+
+    const int width = static_cast<int>(cw);
+    const int rows = static_cast<int>(ch);
+    if (!readsSource) {
+        for (int r = 0; r < rows; ++r)
+            std::fill_n(Scanline(static_cast<int>(dy) + r) + dx, width, clBlackPixel);
+    } else {
+        // Within one canvas, walk rows against the direction of the shift so no row is read
+        // after it was written.
+        const bool upward = source == this && dy > sy;
+        for (int i = 0; i < rows; ++i) {
+            const int r = upward ? rows - 1 - i : i;
+            TPixel* to = Scanline(static_cast<int>(dy) + r) + dx;
+            const TPixel* from = source->Scanline(static_cast<int>(sy) + r) + sx;
+            if (CopyMode == cmSrcCopy) {
+                std::memmove(to, from, sizeof(TPixel) * static_cast<std::size_t>(width));
+            } else if (source == this && to > from) {
+                for (int k = width - 1; k >= 0; --k)
+                    to[k] |= from[k];
+            } else {
+                for (int k = 0; k < width; ++k)
+                    to[k] |= from[k];
+            }
+        }
+    }
+    if (OnChange)
+        OnChange();
+}

@@ -1,0 +1,49 @@
+// Pixel surfaces and rectangle copies; plain memory, no toolkit.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+enum TCopyMode { cmSrcCopy, cmSrcPaint, cmBlackness };
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+
+// 0xAARRGGBB with alpha always 0xFF, so a surface can be shown as-is.
+using TPixel = std::uint32_t;
+constexpr TPixel clBlackPixel = 0xFF000000u;
+
+// A canvas owns a 32-bit pixel buffer once it has a size; copies are clipped to both surfaces.
+class TCanvas {
+public:
+    TCopyMode CopyMode = cmSrcCopy;
+
+    TCanvas() = default;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Allocates a black bitmap; throws std::bad_alloc when it cannot.
+    void SetSize(int width, int height);
+    bool HasBitmap() const { return !px.empty(); }
+    int Width() const { return w; }
+    int Height() const { return h; }
+
+    TPixel* Scanline(int y) { return px.data() + static_cast<std::size_t>(y) * w; }
+    const TPixel* Scanline(int y) const { return px.data() + static_cast<std::size_t>(y) * w; }
+    TPixel Pixel(int x, int y) const { return Scanline(y)[x]; }
+    void SetPixel(int x, int y, TPixel p) { Scanline(y)[x] = p; }
+
+    // Copies source rectangle onto dest rectangle under CopyMode (same size, no scaling).
+    // cmBlackness ignores the source. Source and destination may be the same canvas.
+    void CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect);
+
+    // Called after every change made through CopyRect, so a view can repaint.
+    std::function<void()> OnChange;
+
+private:
+    int w = 0, h = 0;
+    std::vector<TPixel> px;
+};

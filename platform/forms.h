@@ -1,0 +1,317 @@
+// Forms and components: the window toolkit as the game sees it. No toolkit types leak out.
+#pragma once
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/canvas.h"
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// Components own the components created with them as owner and delete them with themselves.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    std::string Name;
+    TComponent* Owner() const { return owner; }
+    TComponent* FindComponent(const std::string& name) const;
+    const std::vector<TComponent*>& Components() const { return owned; }
+
+private:
+    TComponent* owner;
+    std::vector<TComponent*> owned;
+};
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+struct TShiftState {
+    unsigned Bits = 0;
+    bool Contains(TShiftFlag f) const { return (Bits & f) != 0; }
+};
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TBorderStyle { fbsNone, fbsSingle, fbsSizeable, fbsDialog };
+enum TPosition { poDesigned, poScreenCenter };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2;
+
+using TNotifyEvent = std::function<void(TObject*)>;
+using TMouseEvent = std::function<void(TObject*, TMouseButton, TShiftState, int, int)>;
+using TMouseMoveEvent = std::function<void(TObject*, TShiftState, int, int)>;
+using TCloseEvent = std::function<void(TObject*, TCloseAction&)>;
+
+// The error the application object shows in its message box.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+struct TControlPeer;  // toolkit side of a visible control, private to the platform
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* owner);
+    ~TTimer() override;
+    int Interval() const { return interval; }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool on);
+    TNotifyEvent OnTimer;
+
+private:
+    void Restart();
+    int interval = 1000;
+    bool enabled = true;
+    struct Peer;
+    std::unique_ptr<Peer> peer;
+};
+
+// A hidden picture holder; its canvas gets a bitmap of the component's size at first use.
+class TImage : public TComponent {
+public:
+    explicit TImage(TComponent* owner) : TComponent(owner) {}
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void SetWidth(int v);
+    void SetHeight(int v);
+    bool AutoSize = false;
+    TCanvas* Canvas();
+    // Replaces the picture with a decoded image (the layout's sprite sheet).
+    void LoadPicture(const std::string& resourcePath);
+
+private:
+    int width = 0, height = 0;
+    TCanvas canvas;
+};
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+    int Left() const { return left; }
+    int Top() const { return top; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void SetBounds(int l, int t, int w, int h);
+    void SetWidth(int v) { SetBounds(left, top, v, height); }
+    void SetHeight(int v) { SetBounds(left, top, width, v); }
+    int TabOrder = -1;
+    TControlPeer* Peer() const { return peer.get(); }
+
+protected:
+    int left = 0, top = 0, width = 0, height = 0;
+    std::unique_ptr<TControlPeer> peer;
+};
+
+// The visible view: a canvas of the box's size on screen; shows what was last copied onto it.
+class TPaintBox : public TControl {
+public:
+    explicit TPaintBox(TComponent* owner);
+    TCanvas* Canvas();
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+
+private:
+    TCanvas canvas;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+    std::string Caption() const { return caption; }
+    void SetCaption(const std::string& c);
+
+private:
+    std::string caption;
+};
+
+class TButton : public TControl {
+public:
+    explicit TButton(TComponent* owner);
+    std::string Caption() const { return caption; }
+    void SetCaption(const std::string& c);
+    TNotifyEvent OnClick;
+
+private:
+    std::string caption;
+};
+
+// A number field with arrows; values put in are clamped to the range; reading gives the
+// text as a whole number, or the minimum when the text is not one.
+class TSpinEdit : public TControl {
+public:
+    explicit TSpinEdit(TComponent* owner);
+    int MinValue() const { return minValue; }
+    int MaxValue() const { return maxValue; }
+    void SetRange(int lo, int hi);
+    int Value() const;
+    void SetValue(int v);
+    void SetText(const std::string& text);  // as if typed
+
+private:
+    int minValue = 0, maxValue = 100;
+};
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* owner);
+    ~TMenuItem() override;
+    std::string Caption() const { return caption; }
+    void SetCaption(const std::string& c);
+    int ShortCut() const { return shortCut; }
+    void SetShortCut(int key);
+    // Only a handler changes the mark; choosing the item never toggles it by itself.
+    bool Checked() const { return checked; }
+    void SetChecked(bool on);
+    bool IsSeparator() const { return caption == "-"; }
+    void Click();
+    TNotifyEvent OnClick;
+    std::vector<TMenuItem*> Items;
+    struct Peer;
+    Peer* MenuPeer() const { return peer.get(); }
+
+private:
+    std::string caption;
+    int shortCut = 0;
+    bool checked = false;
+    std::unique_ptr<Peer> peer;
+};
+
+class TMainMenu : public TComponent {
+public:
+    explicit TMainMenu(TComponent* owner) : TComponent(owner) {}
+    std::vector<TMenuItem*> Items;
+};
+
+// One entry of a form's handler table: the name a layout uses and the member it means.
+template <class F>
+struct THandler {
+    const char* Name;
+    std::variant<void (F::*)(TObject*),
+                 void (F::*)(TObject*, TMouseButton, TShiftState, int, int),
+                 void (F::*)(TObject*, TShiftState, int, int),
+                 void (F::*)(TObject*, TCloseAction&)>
+        Method;
+};
+
+using TBoundHandler = std::variant<std::monostate, TNotifyEvent, TMouseEvent, TMouseMoveEvent, TCloseEvent>;
+using THandlerResolver = std::function<TBoundHandler(const std::string& name)>;
+
+template <class F, std::size_t N>
+THandlerResolver BindHandlers(F* form, const THandler<F> (&table)[N])
+{
+    return [form, &table](const std::string& name) -> TBoundHandler {
+        for (const auto& h : table) {
+            if (name != h.Name)
+                continue;
+            return std::visit(
+                [form](auto m) -> TBoundHandler {
+                    return [form, m](auto&&... args) { (form->*m)(std::forward<decltype(args)>(args)...); };
+                },
+                h.Method);
+        }
+        return std::monostate{};
+    };
+}
+
+// A top-level window built from a layout resource (":/layouts/NAME.layout").
+class TForm : public TComponent {
+public:
+    ~TForm() override;
+    std::string Caption() const { return caption; }
+    void SetCaption(const std::string& c);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int w);
+    void SetClientHeight(int h);
+    TBorderStyle BorderStyle() const { return borderStyle; }
+    void Show();
+    void Close();  // raises OnClose; the main window's close ends the event loop
+    TModalResult ShowModal();
+    void SetModalResult(TModalResult r);
+    TModalResult ModalResult() const { return modalResult; }
+    TMainMenu* Menu() const { return menu; }
+    TCloseEvent OnClose;
+    TControlPeer* Peer() const { return peer.get(); }
+
+    template <class C>
+    C* Component(const char* name) const
+    {
+        auto* c = dynamic_cast<C*>(FindComponent(name));
+        if (!c)
+            throw Exception(std::string("layout lacks component ") + name);
+        return c;
+    }
+
+protected:
+    // Builds the form and every component of the layout; throws Exception when the layout
+    // names a handler the resolver does not know.
+    TForm(TComponent* owner, const std::string& layoutName, const THandlerResolver& handlers);
+
+private:
+    std::string caption;
+    TBorderStyle borderStyle = fbsSingle;
+    TModalResult modalResult = mrNone;
+    TMainMenu* menu = nullptr;
+    std::unique_ptr<TControlPeer> peer;
+    friend struct TLayoutLoader;
+};
+
+// The application object: owns the forms, runs the event loop.
+class TApplication {
+public:
+    void Initialize(int& argc, char** argv);
+    // The pointer is set before the constructor runs, so code called from the constructor
+    // may already reach the form through it.
+    template <class F>
+    void CreateForm(F*& ref)
+    {
+        void* mem = ::operator new(sizeof(F));
+        ref = static_cast<F*>(mem);
+        F* f = nullptr;
+        try {
+            f = new (mem) F(nullptr);
+        } catch (...) {
+            ref = nullptr;
+            ::operator delete(mem);
+            throw;
+        }
+        Adopt(f);
+    }
+    void Run();
+    void ShowException(const Exception& e);
+    void Terminate();
+    std::string ExeName() const { return argv0; }  // argument 0, exactly as given
+    TForm* MainForm() const { return mainForm; }
+    ~TApplication();
+
+private:
+    void Adopt(TForm* f);
+    std::string argv0;
+    TForm* mainForm = nullptr;
+    std::vector<TForm*> forms;
+    struct Peer;
+    std::unique_ptr<Peer> peer;
+};
+
+extern TApplication* Application;
+
+// A modal message box with one OK button.
+void ShowMessage(const std::string& text);
+
+// Names of all handlers a layout resource refers to, for checking its handler table.
+std::vector<std::string> LayoutHandlerNames(const std::string& layoutName);

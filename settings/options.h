@@ -1,0 +1,31 @@
+// The options dialog.
+#pragma once
+#include <cstdint>
+
+#include "platform/forms.h"
+
+class TFrmOption : public TForm {
+public:
+    TButton* Button1;  // OK
+    TButton* Button2;  // Cancel
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TSpinEdit* EdtWait;
+    TSpinEdit* EdtSizeX;
+    TSpinEdit* EdtSizeY;
+    TSpinEdit* EdtTutu;
+    TLabel* Label5;
+
+    std::int32_t NewSizeX = 0;
+    std::int32_t NewSizeY = 0;
+
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+
+    explicit TFrmOption(TComponent* Owner);
+    ~TFrmOption() override;
+};
+
+extern const THandler<TFrmOption> FrmOptionHandlers[2];

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Fails when a Qt header is included outside the platform layer and the program entry.
+cd "$1" || exit 2
+hits=$(grep -rnE '#\s*include\s*[<"]Q[A-Za-z]|#\s*include\s*[<"]qt' \
+  app game field draw settings --include='*.cpp' --include='*.h' | grep -v '^app/main.cpp:')
+if [ -n "$hits" ]; then
+  echo "Qt included outside platform/:"
+  echo "$hits"
+  exit 1
+fi
+# platform headers must not expose Qt either
+hits=$(grep -nE '#\s*include\s*[<"]Q' platform/*.h)
+if [ -n "$hits" ]; then
+  echo "Qt in a platform header:"
+  echo "$hits"
+  exit 1
+fi
+echo "Qt confined to platform/"
