@@ -1,8 +1,131 @@
+// The settings file: 20 bytes, five little-endian signed 32-bit values, beside the program.
 #include "settings/prefs.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
-// Placeholders until the settings file lands.
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "settings/save_fault.h"
+
+bool (*SaveFault)(TSaveStep step) = nullptr;
+
+namespace {
+
+constexpr int RecordBytes = 20;
+constexpr int MaxLinkHops = 40;  // as many as the kernel follows before ELOOP
+constexpr int TempTries = 64;
+
+bool Fails(TSaveStep step) { return SaveFault && SaveFault(step); }
+
+std::string DirPart(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void Encode(const std::int32_t p[5], unsigned char out[RecordBytes])
+{
+    for (int i = 0; i < RecordBytes; ++i)
+        out[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(p[i / 4]) >> (8 * (i % 4)));
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t n)
+{
+    if (Fails(TSaveStep::Write))
+        return false;
+    while (n > 0) {
+        const ssize_t w = write(fd, bytes, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        bytes += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+int OpenRetry(const char* path, int flags, mode_t mode)
+{
+    int fd;
+    do
+        fd = open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Follows symbolic links on the last component, so that the link stays and the file it
+// names is replaced. Nothing when the links go round in a loop.
+std::optional<std::string> Resolve(std::string path)
+{
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+            return std::nullopt;
+        target.resize(static_cast<std::size_t>(n));
+        path = target[0] == '/' ? target : DirPart(path) + target;
+    }
+    return std::nullopt;
+}
+
+// The last resort, and the only sound way for what is not a regular file (a device, a pipe):
+// overwrite from the start without truncating first, so a write that fails leaves the old
+// bytes in place.
+bool WriteInPlace(const std::string& path, const unsigned char bytes[RecordBytes])
+{
+    if (Fails(TSaveStep::Create))
+        return false;
+    const int fd = OpenRetry(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = WriteAll(fd, bytes, RecordBytes);
+    if (ok && regular)
+        ok = ftruncate(fd, RecordBytes) == 0 && !Fails(TSaveStep::Flush) && fsync(fd) == 0;
+    return close(fd) == 0 && ok;
+}
+
+int CreateTemp(const std::string& target, std::string& name)
+{
+    if (Fails(TSaveStep::Create))
+        return -1;
+    static unsigned serial = 0;
+    for (int i = 0; i < TempTries; ++i) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const unsigned long tag = (static_cast<unsigned long>(getpid()) << 20) ^ (++serial * 0x9E3779B1ul) ^
+                                  static_cast<unsigned long>(now.tv_nsec);
+        name = target + ".tmp" + std::to_string(tag % 0xFFFFFFFFul);
+        // 0666 here lets the kernel apply the file-creation mask, as for any new file.
+        const int fd = OpenRetry(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void SyncDir(const std::string& target)
+{
+    const std::string dir = DirPart(target);
+    const int fd = OpenRetry(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
 std::string SettingsPath(const std::string& argv0)
 {
     const auto slash = argv0.rfind('/');
@@ -16,8 +139,69 @@ void DefaultPrefs(std::int32_t p[5])
     std::copy(defaults, defaults + 5, p);
 }
 
-void LoadPrefs(const std::string&, std::int32_t[5]) {}
-bool SavePrefs(const std::string&, const std::int32_t[5]) { return false; }
+void LoadPrefs(const std::string& path, std::int32_t p[5])
+{
+    // Non-blocking, so that a pipe at the path cannot hang the start.
+    const int fd = OpenRetry(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    unsigned char bytes[RecordBytes];
+    ssize_t n;
+    do
+        n = read(fd, bytes, RecordBytes);
+    while (n < 0 && errno == EINTR);
+    close(fd);
+    // A short file replaces only the bytes it has; the rest keep what p held.
+    for (ssize_t i = 0; i < n; ++i) {
+        const int shift = 8 * static_cast<int>(i % 4);
+        auto v = static_cast<std::uint32_t>(p[i / 4]);
+        v = (v & ~(0xFFu << shift)) | (static_cast<std::uint32_t>(bytes[i]) << shift);
+        p[i / 4] = static_cast<std::int32_t>(v);
+    }
+}
+
+bool SavePrefs(const std::string& path, const std::int32_t p[5])
+{
+    try {
+        unsigned char bytes[RecordBytes];
+        Encode(p, bytes);
+        const auto target = Resolve(path);
+        if (!target)
+            return false;
+
+        struct stat old;
+        const bool exists = stat(target->c_str(), &old) == 0;
+        if (exists && !S_ISREG(old.st_mode))
+            return WriteInPlace(*target, bytes);
+
+        std::string temp;
+        const int fd = CreateTemp(*target, temp);
+        if (fd < 0)
+            return WriteInPlace(*target, bytes);
+
+        bool ok = true;
+        if (exists) {
+            // Owner first: changing it may clear the mode's set-id bits.
+            if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+                // Only root may give a file away; anyone else keeps the file as theirs.
+            }
+            ok = fchmod(fd, old.st_mode & 07777) == 0;
+        }
+        ok = ok && WriteAll(fd, bytes, RecordBytes);
+        ok = ok && !Fails(TSaveStep::Flush) && fsync(fd) == 0;
+        ok = (close(fd) == 0) && ok;
+        ok = ok && !Fails(TSaveStep::Rename) && rename(temp.c_str(), target->c_str()) == 0;
+        if (!ok) {
+            unlink(temp.c_str());
+            return false;
+        }
+        SyncDir(*target);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 int UsedInterval(std::int32_t v) { return std::clamp(v, 1, 1000); }
 int UsedSize(std::int32_t v) { return std::clamp(v, 16, 1000); }
 int UsedTubes(std::int32_t v) { return v <= 0 ? 0 : std::min(v, 100); }

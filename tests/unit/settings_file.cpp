@@ -1,0 +1,396 @@
+// The settings file on disk: path, bytes, short and long files, failures that leave the old file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "settings/prefs.h"
+#include "settings/save_fault.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+const Bytes DefaultBytes = {0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0x00, 0x00, 0x18, 0x00,
+                            0x00, 0x00, 0x14, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00};
+
+void Put(const std::string& path, const Bytes& b)
+{
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+Bytes Get(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), {});
+}
+
+// The record as the file means it, assembled independently of the loader.
+std::int32_t Le(const Bytes& b, int at)
+{
+    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
+}
+
+Bytes Pattern(std::size_t n)
+{
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i)
+        b[i] = static_cast<unsigned char>(0xA1 + i);
+    return b;
+}
+
+std::vector<std::string> Names(const std::string& dir)
+{
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/pebblorama-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        path = dir + "/.game";
+    }
+    void TearDown() override
+    {
+        SaveFault = nullptr;
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string dir, path;
+    std::int32_t p[5] = {};
+};
+
+}  // namespace
+
+TEST(SettingsPath, PutsADotBeforeTheFileNamePart)
+{
+    EXPECT_EQ(SettingsPath("/a/b/game"), "/a/b/.game");
+    EXPECT_EQ(SettingsPath("./game"), "./.game");
+    EXPECT_EQ(SettingsPath("game"), ".game");
+    EXPECT_EQ(SettingsPath("/game"), "/.game");
+    EXPECT_EQ(SettingsPath("../x.y/game.bin"), "../x.y/.game.bin");
+}
+
+TEST_F(SettingsFile, DefaultsAreWrittenAsTheKnownTwentyBytes)
+{
+    DefaultPrefs(p);
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
+    ASSERT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), DefaultBytes);
+}
+
+TEST_F(SettingsFile, RoundTripKeepsEveryValueExactlyEvenOutOfRange)
+{
+    const std::int32_t saved[5] = {INT_MAX, INT_MIN, -1, 0, 1000001};
+    ASSERT_TRUE(SavePrefs(path, saved));
+    const Bytes b = Get(path);
+    ASSERT_EQ(b.size(), 20u);
+    EXPECT_EQ((Bytes{b.begin(), b.begin() + 12}),
+              (Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    DefaultPrefs(p);
+    LoadPrefs(path, p);
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), std::vector<std::int32_t>(saved, saved + 5));
+    ASSERT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), b);
+}
+
+TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItWas)
+{
+    DefaultPrefs(p);
+    LoadPrefs(path, p);
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
+}
+
+// A short file replaces only the bytes it has; a long one gives its first 20.
+TEST_F(SettingsFile, FileLengthsFillOnlyTheBytesTheyHave)
+{
+    struct Case {
+        std::size_t length;
+        std::int32_t start[5];
+        std::int32_t want[5];
+    };
+    const Case cases[] = {
+        {0, {0, 100, 24, 20, 5}, {0, 100, 24, 20, 5}},
+        {6, {0, 100, 24, 20, 5}, {std::int32_t(0xA4A3A2A1u), 0xA6A5, 24, 20, 5}},
+        // High bytes of what was there survive, here all ones.
+        {6, {-1, -1, -1, -1, -1}, {std::int32_t(0xA4A3A2A1u), std::int32_t(0xFFFFA6A5u), -1, -1, -1}},
+        {19, {-1, -1, -1, -1, -1},
+         {std::int32_t(0xA4A3A2A1u), std::int32_t(0xA8A7A6A5u), std::int32_t(0xACABAAA9u),
+          std::int32_t(0xB0AFAEADu), std::int32_t(0xFFB3B2B1u)}},
+        {20, {0, 100, 24, 20, 5},
+         {std::int32_t(0xA4A3A2A1u), std::int32_t(0xA8A7A6A5u), std::int32_t(0xACABAAA9u),
+          std::int32_t(0xB0AFAEADu), std::int32_t(0xB4B3B2B1u)}},
+        {40, {0, 100, 24, 20, 5},
+         {std::int32_t(0xA4A3A2A1u), std::int32_t(0xA8A7A6A5u), std::int32_t(0xACABAAA9u),
+          std::int32_t(0xB0AFAEADu), std::int32_t(0xB4B3B2B1u)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length));
+        Put(path, Pattern(c.length));
+        std::copy(c.start, c.start + 5, p);
+        LoadPrefs(path, p);
+        EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), std::vector<std::int32_t>(c.want, c.want + 5));
+    }
+}
+
+TEST_F(SettingsFile, SavingALongFileCutsItToTwentyBytes)
+{
+    Put(path, Pattern(40));
+    DefaultPrefs(p);
+    LoadPrefs(path, p);
+    ASSERT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), Pattern(20));
+}
+
+TEST_F(SettingsFile, NewFileGetsReadWriteForAllLessTheMask)
+{
+    DefaultPrefs(p);
+    for (mode_t mask : {022, 077, 002}) {
+        SCOPED_TRACE(mask);
+        fs::remove(path);
+        const mode_t was = umask(mask);
+        const bool saved = SavePrefs(path, p);
+        umask(was);
+        ASSERT_TRUE(saved);
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+    }
+}
+
+TEST_F(SettingsFile, SaveReplacesTheFileWholeAndKeepsItsPermissions)
+{
+    Put(path, Pattern(20));
+    ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+    struct stat before, after;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    DefaultPrefs(p);
+    const mode_t was = umask(077);
+    ASSERT_TRUE(SavePrefs(path, p));
+    umask(was);
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(Get(path), DefaultBytes);
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file renamed over the old one";
+    EXPECT_EQ(Names(dir), std::vector<std::string>{".game"});
+}
+
+TEST_F(SettingsFile, SymbolicLinkStaysAndItsTargetIsReplaced)
+{
+    fs::create_directory(dir + "/real");
+    Put(dir + "/real/settings", Pattern(20));
+    ASSERT_EQ(chmod((dir + "/real/settings").c_str(), 0640), 0);
+    fs::create_symlink("real/settings", path);  // relative to the link's folder
+    DefaultPrefs(p);
+    ASSERT_TRUE(SavePrefs(path, p));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(Get(dir + "/real/settings"), DefaultBytes);
+    struct stat st;
+    ASSERT_EQ(stat((dir + "/real/settings").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Names(dir + "/real"), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsFile, DanglingLinkGetsItsTargetCreated)
+{
+    fs::create_symlink(dir + "/made", path);
+    DefaultPrefs(p);
+    ASSERT_TRUE(SavePrefs(path, p));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(Get(dir + "/made"), DefaultBytes);
+}
+
+TEST_F(SettingsFile, LinkLoopFailsWithoutTouchingAnything)
+{
+    fs::create_symlink(".other", path);
+    fs::create_symlink(".game", dir + "/.other");
+    DefaultPrefs(p);
+    LoadPrefs(path, p);
+    EXPECT_FALSE(SavePrefs(path, p));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{".game", ".other"}));
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
+TEST_F(SettingsFile, FolderAtThePathStaysAndTheRecordKeepsItsDefaults)
+{
+    fs::create_directory(path);
+    Put(path + "/inside", Pattern(3));
+    DefaultPrefs(p);
+    LoadPrefs(path, p);
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
+    EXPECT_FALSE(SavePrefs(path, p));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(Get(path + "/inside"), Pattern(3));
+    EXPECT_EQ(Names(dir), std::vector<std::string>{".game"});
+}
+
+TEST_F(SettingsFile, DirectoryPartThatIsARegularFileFailsQuietly)
+{
+    Put(dir + "/file", Pattern(7));
+    const std::string inside = dir + "/file/.game";
+    DefaultPrefs(p);
+    LoadPrefs(inside, p);
+    EXPECT_EQ(p[1], 100);
+    EXPECT_FALSE(SavePrefs(inside, p));
+    EXPECT_EQ(Get(dir + "/file"), Pattern(7));
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"file"});
+}
+
+// A pipe at the path must neither hang the start nor the close.
+TEST_F(SettingsFile, PipeAtThePathHangsNothing)
+{
+    ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+    DefaultPrefs(p);
+    LoadPrefs(path, p);
+    EXPECT_EQ(p[2], 24);
+    EXPECT_FALSE(SavePrefs(path, p));  // nobody reads it
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+namespace {
+TSaveStep failing;
+int createCalls;
+bool FailStep(TSaveStep s)
+{
+    if (s == TSaveStep::Create)
+        ++createCalls;
+    return s == failing;
+}
+bool FailFirstCreate(TSaveStep s) { return s == TSaveStep::Create && ++createCalls == 1; }
+bool FailInPlaceWrite(TSaveStep s) { return (s == TSaveStep::Create && ++createCalls == 1) || s == TSaveStep::Write; }
+}  // namespace
+
+TEST_F(SettingsFile, AFailureAtAnyStepLeavesTheOldFileIntact)
+{
+    const Bytes old = Pattern(40);
+    for (TSaveStep step : {TSaveStep::Create, TSaveStep::Write, TSaveStep::Flush, TSaveStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Put(path, old);
+        ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+        failing = step;
+        SaveFault = FailStep;
+        DefaultPrefs(p);
+        EXPECT_FALSE(SavePrefs(path, p));
+        EXPECT_EQ(Get(path), old);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{".game"}) << "no temporary file left";
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+}
+
+TEST_F(SettingsFile, NoTemporaryFileMeansWritingInPlace)
+{
+    Put(path, Pattern(40));
+    ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+    struct stat before, after;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    createCalls = 0;
+    SaveFault = FailFirstCreate;
+    DefaultPrefs(p);
+    EXPECT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), DefaultBytes);
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+}
+
+TEST_F(SettingsFile, FailedWriteInPlaceLeavesTheOldBytes)
+{
+    Put(path, Pattern(40));
+    createCalls = 0;
+    SaveFault = FailInPlaceWrite;
+    DefaultPrefs(p);
+    EXPECT_FALSE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), Pattern(40));
+}
+
+TEST(SettingsUse, ValuesAreClampedWhereTheyAreUsed)
+{
+    struct Case {
+        std::int32_t v;
+        int interval, size, tubes;
+    };
+    const Case cases[] = {
+        {INT_MIN, 1, 16, 0}, {-1, 1, 16, 0},    {0, 1, 16, 0},           {1, 1, 16, 1},
+        {2, 2, 16, 2},       {15, 15, 16, 15},  {16, 16, 16, 16},        {17, 17, 17, 17},
+        {99, 99, 99, 99},    {100, 100, 100, 100}, {101, 101, 101, 100}, {999, 999, 999, 100},
+        {1000, 1000, 1000, 100}, {1001, 1000, 1000, 100}, {INT_MAX, 1000, 1000, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(UsedInterval(c.v), c.interval);
+        EXPECT_EQ(UsedSize(c.v), c.size);
+        EXPECT_EQ(UsedTubes(c.v), c.tubes);
+    }
+}
+
+// Random files of every length up to 64, random bytes with extreme values mixed in: the
+// loader takes exactly the bytes it has, what is used stays in range, and saving gives the
+// same bytes back.
+TEST_F(SettingsFile, FuzzedFilesLoadExactlyAndAreUsedWithinRange)
+{
+    std::mt19937 rng(20240601);
+    const std::int32_t extremes[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 15, 16, 1000, 1001, INT_MAX};
+    for (int round = 0; round < 4000; ++round) {
+        const std::size_t n = rng() % 65;
+        Bytes b(n);
+        for (auto& x : b)
+            x = static_cast<unsigned char>(rng());
+        for (std::size_t at = 0; at + 4 <= n; at += 4)
+            if (rng() % 3 == 0) {
+                const auto v = static_cast<std::uint32_t>(extremes[rng() % std::size(extremes)]);
+                for (int k = 0; k < 4; ++k)
+                    b[at + k] = static_cast<unsigned char>(v >> (8 * k));
+            }
+        Put(path, b);
+
+        Bytes want = DefaultBytes;
+        std::copy(b.begin(), b.begin() + static_cast<long>(std::min<std::size_t>(n, 20)), want.begin());
+        DefaultPrefs(p);
+        LoadPrefs(path, p);
+        for (int i = 0; i < 5; ++i)
+            ASSERT_EQ(p[i], Le(want, 4 * i)) << "round " << round << " value " << i;
+
+        ASSERT_GE(UsedInterval(p[1]), 1);
+        ASSERT_LE(UsedInterval(p[1]), 1000);
+        for (int i : {2, 3}) {
+            ASSERT_GE(UsedSize(p[i]), 16);
+            ASSERT_LE(UsedSize(p[i]), 1000);
+        }
+        ASSERT_GE(UsedTubes(p[4]), 0);
+        ASSERT_LE(UsedTubes(p[4]), 100);
+        if (p[1] >= 1 && p[1] <= 1000) {
+            ASSERT_EQ(UsedInterval(p[1]), p[1]);
+        }
+
+        if (round % 40 == 0) {
+            ASSERT_TRUE(SavePrefs(path, p));
+            ASSERT_EQ(Get(path), want);
+        }
+    }
+}
