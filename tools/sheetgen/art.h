@@ -1,0 +1,199 @@
+// Reads the sprite sheet's artwork from text and paints it into an RGB buffer; no toolkit.
+//
+// An art file is a list of directives, one per line; blank lines and lines starting with
+// '#' between directives are ignored:
+//   color C RRGGBB [name]      palette of this file: character C stands for that colour
+//   cell ROW COL [title]       followed by exactly 24 rows of exactly 24 palette characters
+//   copy ROW COL from ROW COL  the first cell is a pixel copy of the second
+// Cells no file paints stay black. Any mistake is an error naming file and line, so a
+// broken drawing never turns silently into a wrong sheet.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sheetgen {
+
+constexpr int Cell = 24;
+constexpr int Columns = 16, Rows = 10;
+constexpr int Width = Columns * Cell, Height = Rows * Cell;  // 384 x 240
+
+struct ArtError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// 8-bit RGB, three bytes a pixel, rows top to bottom.
+struct Sheet {
+    std::vector<std::uint8_t> rgb = std::vector<std::uint8_t>(Width * Height * 3, 0);
+
+    std::array<std::uint8_t, 3> Pixel(int x, int y) const
+    {
+        const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * Width + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+struct ArtFile {
+    std::string name;  // for messages
+    std::string text;
+};
+
+namespace detail {
+
+inline std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+inline int Number(const std::string& s, int limit, const std::string& where, const char* what)
+{
+    if (s.empty() || s.size() > 2 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        throw ArtError(where + ": " + what + " '" + s + "' is not a number");
+    int v = std::stoi(s);
+    if (v >= limit)
+        throw ArtError(where + ": " + what + " " + s + " is outside 0.." + std::to_string(limit - 1));
+    return v;
+}
+
+inline std::array<std::uint8_t, 3> Colour(const std::string& s, const std::string& where)
+{
+    if (s.size() != 6 || !std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        throw ArtError(where + ": colour '" + s + "' is not six hex digits RRGGBB");
+    unsigned long v = std::stoul(s, nullptr, 16);
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+}
+
+inline std::string CellName(int row, int col)
+{
+    return "cell " + std::to_string(row) + " " + std::to_string(col);
+}
+
+struct Copy {
+    int row, col, fromRow, fromCol;
+    std::string where;
+};
+
+}  // namespace detail
+
+// Paints all files into one sheet; throws ArtError on the first mistake.
+inline Sheet Compose(const std::vector<ArtFile>& files)
+{
+    using namespace detail;
+    Sheet sheet;
+    std::array<std::string, Rows * Columns> paintedAt;  // where each cell was drawn, empty if not
+    std::vector<Copy> copies;
+
+    for (const ArtFile& f : files) {
+        std::map<char, std::array<std::uint8_t, 3>> palette;
+        std::vector<std::string> lines;
+        {
+            std::istringstream in(f.text);
+            for (std::string l; std::getline(in, l);) {
+                if (!l.empty() && l.back() == '\r') l.pop_back();
+                lines.push_back(l);
+            }
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string where = f.name + ":" + std::to_string(i + 1);
+            const std::vector<std::string> w = Words(lines[i]);
+            if (w.empty() || w[0][0] == '#') continue;
+
+            if (w[0] == "color") {
+                if (w.size() < 3 || w[1].size() != 1)
+                    throw ArtError(where + ": expected 'color C RRGGBB [name]'");
+                char c = w[1][0];
+                if (palette.count(c)) throw ArtError(where + ": colour '" + w[1] + "' defined twice");
+                palette[c] = Colour(w[2], where);
+            } else if (w[0] == "cell") {
+                if (w.size() < 3) throw ArtError(where + ": expected 'cell ROW COL [title]'");
+                int row = Number(w[1], Rows, where, "row");
+                int col = Number(w[2], Columns, where, "column");
+                std::string& at = paintedAt[row * Columns + col];
+                if (!at.empty()) throw ArtError(where + ": " + CellName(row, col) + " already drawn at " + at);
+                at = where;
+                for (int y = 0; y < Cell; ++y) {
+                    std::size_t n = i + 1 + y;
+                    const std::string rowWhere = f.name + ":" + std::to_string(n + 1);
+                    if (n >= lines.size())
+                        throw ArtError(where + ": " + CellName(row, col) + " has " + std::to_string(y) +
+                                       " rows, expected " + std::to_string(Cell));
+                    const std::string& g = lines[n];
+                    if (g.size() != static_cast<std::size_t>(Cell))
+                        throw ArtError(rowWhere + ": row " + std::to_string(y + 1) + " of " + CellName(row, col) +
+                                       " has " + std::to_string(g.size()) + " characters, expected " +
+                                       std::to_string(Cell));
+                    for (int x = 0; x < Cell; ++x) {
+                        auto it = palette.find(g[x]);
+                        if (it == palette.end())
+                            throw ArtError(rowWhere + ":" + std::to_string(x + 1) + ": character '" +
+                                           std::string(1, g[x]) + "' is not in this file's palette");
+                        std::size_t o = (static_cast<std::size_t>(row * Cell + y) * Width + col * Cell + x) * 3;
+                        std::copy(it->second.begin(), it->second.end(), sheet.rgb.begin() + o);
+                    }
+                }
+                i += Cell;
+            } else if (w[0] == "copy") {
+                if (w.size() != 6 || w[3] != "from") throw ArtError(where + ": expected 'copy ROW COL from ROW COL'");
+                copies.push_back({Number(w[1], Rows, where, "row"), Number(w[2], Columns, where, "column"),
+                                  Number(w[4], Rows, where, "row"), Number(w[5], Columns, where, "column"), where});
+                std::string& at = paintedAt[copies.back().row * Columns + copies.back().col];
+                if (!at.empty())
+                    throw ArtError(where + ": " + CellName(copies.back().row, copies.back().col) +
+                                   " already drawn at " + at);
+                at = where;
+            } else {
+                throw ArtError(where + ": unknown directive '" + w[0] + "' (a cell has exactly " +
+                               std::to_string(Cell) + " rows)");
+            }
+        }
+    }
+
+    // Copies come last so a cell may copy one drawn in a later file; chains are not followed.
+    for (const Copy& c : copies) {
+        const std::string& src = paintedAt[c.fromRow * Columns + c.fromCol];
+        if (src.empty())
+            throw ArtError(c.where + ": " + CellName(c.fromRow, c.fromCol) + " is not drawn");
+        for (const Copy& other : copies)
+            if (other.row == c.fromRow && other.col == c.fromCol)
+                throw ArtError(c.where + ": " + CellName(c.fromRow, c.fromCol) + " is itself a copy");
+        for (int y = 0; y < Cell; ++y) {
+            std::size_t from = (static_cast<std::size_t>(c.fromRow * Cell + y) * Width + c.fromCol * Cell) * 3;
+            std::size_t to = (static_cast<std::size_t>(c.row * Cell + y) * Width + c.col * Cell) * 3;
+            std::copy_n(sheet.rgb.begin() + from, Cell * 3, sheet.rgb.begin() + to);
+        }
+    }
+    return sheet;
+}
+
+// Reads every *.txt of a directory, in name order, and composes them.
+inline Sheet ComposeDir(const std::filesystem::path& dir)
+{
+    std::vector<std::filesystem::path> paths;
+    if (!std::filesystem::is_directory(dir)) throw ArtError(dir.string() + ": not a directory");
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".txt") paths.push_back(e.path());
+    if (paths.empty()) throw ArtError(dir.string() + ": no *.txt art files");
+    std::sort(paths.begin(), paths.end());
+    std::vector<ArtFile> files;
+    for (const auto& p : paths) {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) throw ArtError(p.string() + ": cannot read");
+        std::ostringstream text;
+        text << in.rdbuf();
+        files.push_back({p.string(), text.str()});
+    }
+    return Compose(files);
+}
+
+}  // namespace sheetgen

@@ -1,0 +1,84 @@
+// Builds assets/sheet.png from assets/art/*.txt, and previews text set in the sheet's font.
+#include <QImage>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/sheetgen/art.h"
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: pebblorama-sheetgen ART_DIR OUT.png\n"
+                 "       pebblorama-sheetgen --text SHEET.png OUT.png LINE...\n");
+    return 2;
+}
+
+int Generate(const char* artDir, const char* out)
+{
+    sheetgen::Sheet sheet;
+    try {
+        sheet = sheetgen::ComposeDir(artDir);
+    } catch (const sheetgen::ArtError& e) {
+        std::fprintf(stderr, "pebblorama-sheetgen: %s\n", e.what());
+        return 1;
+    }
+    // RGB888 saves as a 24-bit PNG without alpha, the format the game loads.
+    QImage img(sheet.rgb.data(), sheetgen::Width, sheetgen::Height, sheetgen::Width * 3, QImage::Format_RGB888);
+    if (!img.save(QString::fromLocal8Bit(out), "PNG")) {
+        std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+// Each line twice: on black, then over bricks, ORed in the way the game prints text.
+int Text(const char* sheetPath, const char* out, const std::vector<std::string>& lines)
+{
+    const int c = sheetgen::Cell;
+    QImage sheet(QString::fromLocal8Bit(sheetPath));
+    if (sheet.size() != QSize(sheetgen::Width, sheetgen::Height)) {
+        std::fprintf(stderr, "pebblorama-sheetgen: %s is not a %dx%d sheet\n", sheetPath, sheetgen::Width,
+                     sheetgen::Height);
+        return 1;
+    }
+    sheet = sheet.convertToFormat(QImage::Format_RGB32);
+    std::size_t longest = 1;
+    for (const auto& l : lines) longest = std::max(longest, l.size());
+    QImage img(static_cast<int>(longest) * c, static_cast<int>(lines.size()) * 2 * c, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    for (std::size_t row = 0; row < lines.size() * 2; ++row) {
+        const std::string& text = lines[row / 2];
+        for (int col = 0; col * c < img.width(); ++col) {
+            const int top = static_cast<int>(row) * c, left = col * c;
+            if (row % 2 == 1)
+                for (int y = 0; y < c; ++y)
+                    for (int x = 0; x < c; ++x) img.setPixel(left + x, top + y, sheet.pixel(x, 2 * c + y));
+            if (static_cast<std::size_t>(col) >= text.size()) continue;
+            const signed char k = static_cast<signed char>(text[col]);
+            const int gx = (k & 15) * c, gy = (k / 16 + 2) * c;
+            if (gy < 0 || gy >= sheet.height()) continue;
+            for (int y = 0; y < c; ++y)
+                for (int x = 0; x < c; ++x)
+                    img.setPixel(left + x, top + y, img.pixel(left + x, top + y) | sheet.pixel(gx + x, gy + y));
+        }
+    }
+    if (!img.save(QString::fromLocal8Bit(out), "PNG")) {
+        std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && argv[1][0] != '-') return Generate(argv[1], argv[2]);
+    if (argc >= 5 && std::string(argv[1]) == "--text")
+        return Text(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    return Usage();
+}
