@@ -1,5 +1,6 @@
 // Forms and components: the window toolkit as the game sees it. No toolkit types leak out.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -45,6 +46,11 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TBorderStyle { fbsNone, fbsSingle, fbsSizeable, fbsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 
+// 0x00BBGGRR as the layouts write colours; clBackground is the system's window colour.
+using TColor = std::int32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clBackground = -0x7FFFFFFF;
+
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2;
 
@@ -61,12 +67,14 @@ public:
 };
 
 struct TControlPeer;  // toolkit side of a visible control, private to the platform
+class TFormWindow;
 
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
     int Interval() const { return interval; }
+    // Restarts the count; an interval below 1 ms runs at 1 ms.
     void SetInterval(int ms);
     bool Enabled() const { return enabled; }
     void SetEnabled(bool on);
@@ -90,7 +98,7 @@ public:
     void SetHeight(int v);
     bool AutoSize = false;
     TCanvas* Canvas();
-    // Replaces the picture with a decoded image (the layout's sprite sheet).
+    // Replaces the picture with a decoded image resource (":/" + path), e.g. the sprite sheet.
     void LoadPicture(const std::string& resourcePath);
 
 private:
@@ -109,10 +117,11 @@ public:
     void SetBounds(int l, int t, int w, int h);
     void SetWidth(int v) { SetBounds(left, top, v, height); }
     void SetHeight(int v) { SetBounds(left, top, width, v); }
-    int TabOrder = -1;
+    int TabOrder = -1;  // -1: not a tab stop
     TControlPeer* Peer() const { return peer.get(); }
 
 protected:
+    virtual void BoundsChanged() {}
     int left = 0, top = 0, width = 0, height = 0;
     std::unique_ptr<TControlPeer> peer;
 };
@@ -121,9 +130,12 @@ protected:
 class TPaintBox : public TControl {
 public:
     explicit TPaintBox(TComponent* owner);
-    TCanvas* Canvas();
+    TCanvas* Canvas() { return &canvas; }
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
+
+protected:
+    void BoundsChanged() override;
 
 private:
     TCanvas canvas;
@@ -135,15 +147,20 @@ public:
     std::string Caption() const { return caption; }
     void SetCaption(const std::string& c);
 
+protected:
+    void BoundsChanged() override;
+
 private:
     std::string caption;
 };
 
+// Never a default button: Enter and Esc do not press it.
 class TButton : public TControl {
 public:
     explicit TButton(TComponent* owner);
     std::string Caption() const { return caption; }
     void SetCaption(const std::string& c);
+    void Click();
     TNotifyEvent OnClick;
 
 private:
@@ -160,6 +177,7 @@ public:
     void SetRange(int lo, int hi);
     int Value() const;
     void SetValue(int v);
+    std::string Text() const;
     void SetText(const std::string& text);  // as if typed
 
 private:
@@ -173,12 +191,12 @@ public:
     std::string Caption() const { return caption; }
     void SetCaption(const std::string& c);
     int ShortCut() const { return shortCut; }
-    void SetShortCut(int key);
+    void SetShortCut(int key);  // toolkit key code: F1 0x1030, Esc 0x1000, a letter its code
     // Only a handler changes the mark; choosing the item never toggles it by itself.
     bool Checked() const { return checked; }
     void SetChecked(bool on);
     bool IsSeparator() const { return caption == "-"; }
-    void Click();
+    void Click();  // calls OnClick; exceptions reach the caller
     TNotifyEvent OnClick;
     std::vector<TMenuItem*> Items;
     struct Peer;
@@ -211,36 +229,62 @@ struct THandler {
 using TBoundHandler = std::variant<std::monostate, TNotifyEvent, TMouseEvent, TMouseMoveEvent, TCloseEvent>;
 using THandlerResolver = std::function<TBoundHandler(const std::string& name)>;
 
+namespace handler_detail {
+template <class F>
+TBoundHandler Bind(F* f, void (F::*m)(TObject*))
+{
+    return TNotifyEvent([f, m](TObject* s) { (f->*m)(s); });
+}
+template <class F>
+TBoundHandler Bind(F* f, void (F::*m)(TObject*, TMouseButton, TShiftState, int, int))
+{
+    return TMouseEvent([f, m](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { (f->*m)(s, b, sh, x, y); });
+}
+template <class F>
+TBoundHandler Bind(F* f, void (F::*m)(TObject*, TShiftState, int, int))
+{
+    return TMouseMoveEvent([f, m](TObject* s, TShiftState sh, int x, int y) { (f->*m)(s, sh, x, y); });
+}
+template <class F>
+TBoundHandler Bind(F* f, void (F::*m)(TObject*, TCloseAction&))
+{
+    return TCloseEvent([f, m](TObject* s, TCloseAction& a) { (f->*m)(s, a); });
+}
+}  // namespace handler_detail
+
+// The resolver a form hands to its base: a name of its table becomes a call of that member.
 template <class F, std::size_t N>
 THandlerResolver BindHandlers(F* form, const THandler<F> (&table)[N])
 {
     return [form, &table](const std::string& name) -> TBoundHandler {
-        for (const auto& h : table) {
-            if (name != h.Name)
-                continue;
-            return std::visit(
-                [form](auto m) -> TBoundHandler {
-                    return [form, m](auto&&... args) { (form->*m)(std::forward<decltype(args)>(args)...); };
-                },
-                h.Method);
-        }
+        for (const auto& h : table)
+            if (name == h.Name)
+                return std::visit([form](auto m) { return handler_detail::Bind(form, m); }, h.Method);
         return std::monostate{};
     };
 }
 
-// A top-level window built from a layout resource (":/layouts/NAME.layout").
+// A top-level window built from a layout resource (":/assets/layouts/NAME.layout").
 class TForm : public TComponent {
 public:
     ~TForm() override;
     std::string Caption() const { return caption; }
     void SetCaption(const std::string& c);
-    int ClientWidth() const;
-    int ClientHeight() const;
+    // The client area is the window below the menu bar.
+    int ClientWidth() const { return clientWidth; }
+    int ClientHeight() const { return clientHeight; }
     void SetClientWidth(int w);
     void SetClientHeight(int h);
     TBorderStyle BorderStyle() const { return borderStyle; }
+    TColor Color() const { return color; }
+    TPosition Position() const { return position; }
+    bool Visible() const;  // shown on screen now
+    bool ShowAtStart() const { return showAtStart; }  // the layout's Visible: Run shows it
+    TControl* ActiveControl() const { return activeControl; }
     void Show();
+    void Hide();
     void Close();  // raises OnClose; the main window's close ends the event loop
+    // Runs until a handler sets a modal result; closing the window gives mrCancel.
     TModalResult ShowModal();
     void SetModalResult(TModalResult r);
     TModalResult ModalResult() const { return modalResult; }
@@ -259,24 +303,33 @@ public:
 
 protected:
     // Builds the form and every component of the layout; throws Exception when the layout
-    // names a handler the resolver does not know.
+    // is malformed or names a handler the resolver does not know.
     TForm(TComponent* owner, const std::string& layoutName, const THandlerResolver& handlers);
 
 private:
+    bool CloseRequested();  // the close event: false when OnClose said caNone
     std::string caption;
     TBorderStyle borderStyle = fbsSingle;
+    TColor color = clBackground;
+    TPosition position = poDesigned;
+    bool showAtStart = false;
+    bool shownOnce = false;
+    int clientWidth = 0, clientHeight = 0;
+    TControl* activeControl = nullptr;
     TModalResult modalResult = mrNone;
     TMainMenu* menu = nullptr;
     std::unique_ptr<TControlPeer> peer;
     friend struct TLayoutLoader;
+    friend class TFormWindow;
 };
 
 // The application object: owns the forms, runs the event loop.
 class TApplication {
 public:
+    // Sets whole-pixel high-DPI scaling, then creates the toolkit's application.
     void Initialize(int& argc, char** argv);
-    // The pointer is set before the constructor runs, so code called from the constructor
-    // may already reach the form through it.
+    // The first form created becomes the main form. The pointer is set before the
+    // constructor runs, so code called from the constructor may already reach the form.
     template <class F>
     void CreateForm(F*& ref)
     {
@@ -290,20 +343,29 @@ public:
             ::operator delete(mem);
             throw;
         }
-        Adopt(f);
+        Adopt(f, [&ref] { ref = nullptr; });
     }
+    // Shows the forms whose layout says Visible, runs the event loop until the main form
+    // has closed, then destroys every form.
     void Run();
     void ShowException(const Exception& e);
-    void Terminate();
+    void Terminate();  // ends the event loop
+    bool Terminated() const { return terminated; }
     std::string ExeName() const { return argv0; }  // argument 0, exactly as given
     TForm* MainForm() const { return mainForm; }
+    void DestroyForms();
     ~TApplication();
 
 private:
-    void Adopt(TForm* f);
+    void Adopt(TForm* f, std::function<void()> clearRef);
     std::string argv0;
+    bool terminated = false;
     TForm* mainForm = nullptr;
-    std::vector<TForm*> forms;
+    struct Owned {
+        TForm* form;
+        std::function<void()> clearRef;
+    };
+    std::vector<Owned> forms;
     struct Peer;
     std::unique_ptr<Peer> peer;
 };
@@ -312,6 +374,11 @@ extern TApplication* Application;
 
 // A modal message box with one OK button.
 void ShowMessage(const std::string& text);
+
+// When set, message boxes (ShowMessage and ShowException) hand their text here instead of
+// waiting for a click; tests record them this way. Without it, the offscreen platform, where
+// nobody can click, writes them to stderr.
+extern std::function<void(const std::string& text)> MessageHook;
 
 // Names of all handlers a layout resource refers to, for checking its handler table.
 std::vector<std::string> LayoutHandlerNames(const std::string& layoutName);

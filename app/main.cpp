@@ -1,0 +1,27 @@
+// Program entry: the two windows, the event loop, and the last word on any exception.
+#include "app/form1.h"
+#include "game/state.h"
+#include "settings/options.h"
+
+int main(int argc, char** argv)
+{
+    try {
+        try {
+            Application->Initialize(argc, argv);
+            Application->CreateForm(Form1);
+            Application->CreateForm(FrmOption);
+            Application->Run();
+        } catch (const Exception& e) {
+            Application->ShowException(e);
+        } catch (...) {
+            try {
+                throw Exception("");
+            } catch (const Exception& e) {
+                Application->ShowException(e);
+            }
+        }
+    } catch (...) {
+        // Showing the message failed too; the exit code stays 0 all the same.
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+#include <algorithm>
+
+#include "platform/forms.h"
+
+TComponent::TComponent(TComponent* owner) : owner(owner)
+{
+    if (owner)
+        owner->owned.push_back(this);
+}
+
+TComponent::~TComponent()
+{
+    // Last created goes first, so a component never outlives one created before it.
+    while (!owned.empty()) {
+        TComponent* c = owned.back();
+        owned.pop_back();
+        c->owner = nullptr;
+        delete c;
+    }
+    if (owner) {
+        auto& siblings = owner->owned;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const
+{
+    for (TComponent* c : owned)
+        if (c->Name == name)
+            return c;
+    return nullptr;
+}

@@ -1,0 +1,183 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "platform/qt/peers.h"
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int l, int t, int w, int h)
+{
+    left = l;
+    top = t;
+    width = w;
+    height = h;
+    if (peer && peer->widget)
+        peer->widget->setGeometry(l, t, std::max(w, 0), std::max(h, 0));
+    BoundsChanged();
+}
+
+TLabel::TLabel(TComponent* owner) : TControl(owner)
+{
+    peer = std::make_unique<TControlPeer>(new QLabel(ClientOf(owner)));
+}
+
+void TLabel::SetCaption(const std::string& c)
+{
+    caption = c;
+    static_cast<QLabel*>(peer->widget.data())->setText(QString::fromStdString(c));
+    BoundsChanged();
+}
+
+// Labels grow to their text, as the toolkit's fonts may be wider than the layout's.
+void TLabel::BoundsChanged()
+{
+    if (QWidget* w = peer->widget)
+        w->resize(w->sizeHint().expandedTo(QSize(std::max(width, 0), std::max(height, 0))));
+}
+
+TButton::TButton(TComponent* owner) : TControl(owner)
+{
+    auto* b = new QPushButton(ClientOf(owner));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    QObject::connect(b, &QPushButton::clicked, [this] { Guarded([this] { Click(); }); });
+    peer = std::make_unique<TControlPeer>(b);
+}
+
+void TButton::SetCaption(const std::string& c)
+{
+    caption = c;
+    static_cast<QPushButton*>(peer->widget.data())->setText(QString::fromStdString(c));
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+namespace {
+TSpinBoxWidget* SpinOf(const TControlPeer* p)
+{
+    return static_cast<TSpinBoxWidget*>(p->widget.data());
+}
+}  // namespace
+
+TSpinEdit::TSpinEdit(TComponent* owner) : TControl(owner)
+{
+    auto* s = new TSpinBoxWidget(ClientOf(owner));
+    s->setRange(minValue, maxValue);
+    peer = std::make_unique<TControlPeer>(s);
+}
+
+void TSpinEdit::SetRange(int lo, int hi)
+{
+    minValue = lo;
+    maxValue = std::max(lo, hi);
+    SpinOf(peer.get())->setRange(minValue, maxValue);
+}
+
+int TSpinEdit::Value() const
+{
+    bool ok = false;
+    const int v = SpinOf(peer.get())->lineEdit()->text().trimmed().toInt(&ok);
+    return ok ? v : minValue;
+}
+
+void TSpinEdit::SetValue(int v)
+{
+    SpinOf(peer.get())->setValue(std::clamp(v, minValue, maxValue));
+}
+
+std::string TSpinEdit::Text() const
+{
+    return SpinOf(peer.get())->lineEdit()->text().toStdString();
+}
+
+void TSpinEdit::SetText(const std::string& text)
+{
+    SpinOf(peer.get())->lineEdit()->setText(QString::fromStdString(text));
+}
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), peer(std::make_unique<Peer>())
+{
+    QObject::connect(&peer->action, &QAction::triggered, [this] {
+        // Qt flips a checkable action before it reports the trigger; only handlers set the mark.
+        peer->action.setChecked(checked);
+        Guarded([this] { Click(); });
+    });
+}
+
+TMenuItem::~TMenuItem() = default;
+
+void TMenuItem::SetCaption(const std::string& c)
+{
+    caption = c;
+    peer->action.setText(QString::fromStdString(c));
+    peer->action.setSeparator(c == "-");
+}
+
+void TMenuItem::SetShortCut(int key)
+{
+    shortCut = key;
+    if (key == 0)
+        peer->action.setShortcut(QKeySequence());
+    else
+        peer->action.setShortcut(QKeySequence(KeyFromShortCut(key)));
+    peer->action.setShortcutContext(Qt::WindowShortcut);
+}
+
+// A mark that has ever been set in the layout or by a handler gets its check area.
+void TMenuItem::SetChecked(bool on)
+{
+    checked = on;
+    peer->action.setCheckable(true);
+    peer->action.setChecked(on);
+}
+
+void TMenuItem::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner), peer(std::make_unique<Peer>())
+{
+    peer->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&peer->timer, &QTimer::timeout, [this] {
+        if (OnTimer)
+            Guarded([this] { OnTimer(this); });
+    });
+    Restart();
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int ms)
+{
+    if (ms == interval)
+        return;
+    interval = ms;
+    Restart();
+}
+
+void TTimer::SetEnabled(bool on)
+{
+    if (on == enabled)
+        return;
+    enabled = on;
+    Restart();
+}
+
+void TTimer::Restart()
+{
+    // A 0 ms timer would fire on every pass of the event loop and starve it.
+    if (enabled)
+        peer->timer.start(std::max(interval, 1));
+    else
+        peer->timer.stop();
+}

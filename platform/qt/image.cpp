@@ -1,0 +1,39 @@
+#include <QImage>
+
+#include <cstring>
+
+#include "platform/qt/peers.h"
+
+void TImage::SetWidth(int v)
+{
+    width = v;
+}
+
+void TImage::SetHeight(int v)
+{
+    height = v;
+}
+
+// The bitmap is made at the first use and keeps its size, as the surfaces rely on.
+TCanvas* TImage::Canvas()
+{
+    if (!canvas.HasBitmap())
+        canvas.SetSize(width, height);
+    return &canvas;
+}
+
+void TImage::LoadPicture(const std::string& resourcePath)
+{
+    QImage img(QString::fromStdString(":/" + resourcePath));
+    if (img.isNull())
+        throw Exception("cannot load picture " + resourcePath);
+    // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
+    img = img.convertToFormat(QImage::Format_RGB32);
+    canvas.SetSize(img.width(), img.height());
+    for (int y = 0; y < img.height(); ++y)
+        std::memcpy(canvas.Scanline(y), img.constScanLine(y), sizeof(TPixel) * static_cast<std::size_t>(img.width()));
+    if (AutoSize) {
+        width = img.width();
+        height = img.height();
+    }
+}

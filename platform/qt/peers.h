@@ -1,0 +1,92 @@
+// Qt side of the platform layer; only platform/*.cpp and platform/qt/*.cpp include this.
+#pragma once
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/forms.h"
+
+// Owns the control's widget unless Qt deleted it already with its parent window.
+struct TControlPeer {
+    explicit TControlPeer(QWidget* w) : widget(w) {}
+    virtual ~TControlPeer() { delete widget.data(); }
+    TControlPeer(const TControlPeer&) = delete;
+    TControlPeer& operator=(const TControlPeer&) = delete;
+    QPointer<QWidget> widget;
+};
+
+// A form's window: the menu bar on top, the client area below it.
+class TFormWindow : public QWidget {
+public:
+    explicit TFormWindow(TForm* form);
+    TForm* form;
+    QWidget* client = nullptr;
+    QMenuBar* bar = nullptr;
+    QEventLoop* modalLoop = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+struct TFormPeer : TControlPeer {
+    explicit TFormPeer(TFormWindow* w) : TControlPeer(w), window(w) {}
+    TFormWindow* window;
+};
+
+// The paint box on screen: paints its canvas, turns mouse events into the box's events.
+class TViewWidget : public QWidget {
+public:
+    TViewWidget(TPaintBox* box, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void Press(QMouseEvent* e, bool twice);
+    TPaintBox* box;
+};
+
+// QSpinBox keeps its line edit to itself; the spin edit reads the text as typed.
+class TSpinBoxWidget : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    using QSpinBox::lineEdit;
+};
+
+struct TTimer::Peer {
+    QTimer timer;
+};
+
+struct TMenuItem::Peer {
+    QAction action;
+    QPointer<QMenu> menu;  // for an item with sub-items
+};
+
+// The client widget of the form that owns a component, or none outside a form.
+QWidget* ClientOf(TComponent* owner);
+
+// Calls a handler; an exception it throws is shown and goes no further, so that none
+// crosses the event loop.
+template <class F>
+void Guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        Application->ShowException(e);
+    } catch (...) {
+        Application->ShowException(Exception(""));
+    }
+}
+
+// Toolkit key code as stored in a layout (F1 = 0x1030, Esc = 0x1000, letters their code,
+// plus 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt) to a Qt key combination.
+QKeyCombination KeyFromShortCut(int value);

@@ -1,0 +1,117 @@
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <cmath>
+
+#include "platform/qt/peers.h"
+
+TPaintBox::TPaintBox(TComponent* owner) : TControl(owner)
+{
+    peer = std::make_unique<TControlPeer>(new TViewWidget(this, ClientOf(owner)));
+    canvas.OnChange = [this] {
+        if (peer && peer->widget)
+            peer->widget->update();
+    };
+}
+
+void TPaintBox::BoundsChanged()
+{
+    const int w = std::max(width, 0), h = std::max(height, 0);
+    if (canvas.Width() != w || canvas.Height() != h)
+        canvas.SetSize(w, h);
+    if (peer && peer->widget)
+        peer->widget->update();
+}
+
+TViewWidget::TViewWidget(TPaintBox* box, QWidget* parent) : QWidget(parent), box(box)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button held are reported too.
+    setMouseTracking(true);
+}
+
+// Shows the last picture copied onto the box, also when the window is exposed again.
+void TViewWidget::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    TCanvas* c = box->Canvas();
+    if (!c->HasBitmap()) {
+        p.fillRect(e->rect(), Qt::black);
+        return;
+    }
+    const QImage picture(reinterpret_cast<const uchar*>(c->Scanline(0)), c->Width(), c->Height(),
+                         static_cast<qsizetype>(c->Width()) * 4, QImage::Format_RGB32);
+    const QRect r = e->rect() & picture.rect();
+    p.drawImage(r, picture, r);
+}
+
+namespace {
+TShiftState ShiftOf(const QMouseEvent* e)
+{
+    TShiftState s;
+    const Qt::MouseButtons b = e->buttons();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (b & Qt::LeftButton)
+        s.Bits |= ssLeft;
+    if (b & Qt::RightButton)
+        s.Bits |= ssRight;
+    if (b & Qt::MiddleButton)
+        s.Bits |= ssMiddle;
+    if (m & Qt::ShiftModifier)
+        s.Bits |= ssShift;
+    if (m & Qt::ControlModifier)
+        s.Bits |= ssCtrl;
+    if (m & Qt::AltModifier)
+        s.Bits |= ssAlt;
+    return s;
+}
+
+int Coord(qreal v)
+{
+    return static_cast<int>(std::floor(v));
+}
+}  // namespace
+
+void TViewWidget::Press(QMouseEvent* e, bool twice)
+{
+    TMouseButton button;
+    switch (e->button()) {
+    case Qt::LeftButton:
+        button = mbLeft;
+        break;
+    case Qt::RightButton:
+        button = mbRight;
+        break;
+    case Qt::MiddleButton:
+        button = mbMiddle;
+        break;
+    default:
+        return;
+    }
+    TShiftState s = ShiftOf(e);
+    if (twice)
+        s.Bits |= ssDouble;
+    const int x = Coord(e->position().x()), y = Coord(e->position().y());
+    if (box->OnMouseDown)
+        Guarded([&] { box->OnMouseDown(box, button, s, x, y); });
+}
+
+void TViewWidget::mousePressEvent(QMouseEvent* e)
+{
+    Press(e, false);
+}
+
+// Qt reports the second press of a double click only here; it is a press all the same.
+void TViewWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    Press(e, true);
+}
+
+// While a button pressed here is held, Qt keeps sending moves here, also from outside.
+void TViewWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    const int x = Coord(e->position().x()), y = Coord(e->position().y());
+    if (box->OnMouseMove)
+        Guarded([&] { box->OnMouseMove(box, ShiftOf(e), x, y); });
+}

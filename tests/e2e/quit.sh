@@ -1,0 +1,89 @@
+#!/bin/sh
+# Starts the built program in a real X server, checks its window, quits it with Esc.
+# Usage: quit.sh PATH_TO_PEBBLORAMA [SCREENSHOT.png]
+prog=$1
+shot=$2
+fail() { echo "FAIL: $*"; exit 1; }
+[ -x "$prog" ] || fail "no program at '$prog'"
+for tool in Xvfb xdotool xwininfo; do
+  command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
+done
+
+work=$(mktemp -d) || fail "no temporary folder"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# A display number nobody uses; Xvfb says so by staying up.
+for n in 91 92 93 94 95 96 97 98 99; do
+  [ -e /tmp/.X$n-lock ] && continue
+  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  sleep 1
+  if kill -0 $xvfb_pid 2>/dev/null && xdpyinfo -display :$n >/dev/null 2>&1; then
+    export DISPLAY=:$n
+    break
+  fi
+  kill $xvfb_pid 2>/dev/null
+  xvfb_pid=""
+done
+[ -n "$xvfb_pid" ] || fail "could not start Xvfb on any of :91 to :99"
+
+# A fresh folder: the settings file follows argument 0, so it lands here.
+cp "$prog" "$work/pebblorama" || fail "cannot copy the program"
+cd "$work" || fail "cannot enter $work"
+unset QT_QPA_PLATFORM
+./pebblorama >"$work/app.log" 2>&1 &
+app_pid=$!
+
+win=""
+i=0
+while [ $i -lt 20 ] && [ -z "$win" ]; do
+  win=$(timeout 1 xdotool search --sync --onlyvisible --name '^Pebblorama$' 2>/dev/null | head -n 1)
+  kill -0 $app_pid 2>/dev/null || { cat "$work/app.log"; app_pid=""; fail "the program ended before its window showed"; }
+  i=$((i + 1))
+done
+[ -n "$win" ] || { cat "$work/app.log"; fail "no window named Pebblorama within 20 s"; }
+
+# Give the window a moment to be mapped and laid out.
+i=0
+while [ $i -lt 50 ]; do
+  xwininfo -id "$win" | grep -q 'Map State: IsViewable' && break
+  sleep 0.1
+  i=$((i + 1))
+done
+width=$(xwininfo -id "$win" | sed -n 's/^ *Width: *//p')
+height=$(xwininfo -id "$win" | sed -n 's/^ *Height: *//p')
+echo "window $win: ${width}x${height}"
+[ "$width" = 576 ] || fail "window is $width pixels wide, expected 576"
+[ "$height" -gt 480 ] && [ "$height" -lt 540 ] ||
+  fail "window is $height pixels high, expected 480 plus a menu bar"
+
+if [ -n "$shot" ]; then
+  sleep 1
+  import -window "$win" "$shot" || echo "note: no screenshot taken"
+fi
+
+xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+xdotool key --clearmodifiers Escape || fail "cannot send Escape"
+
+i=0
+while kill -0 $app_pid 2>/dev/null && [ $i -lt 100 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+if kill -0 $app_pid 2>/dev/null; then
+  cat "$work/app.log"
+  fail "the program still runs 10 s after Escape"
+fi
+wait $app_pid
+code=$?
+app_pid=""
+[ $code -eq 0 ] || { cat "$work/app.log"; fail "exit code $code, expected 0"; }
+[ -f "$work/.pebblorama" ] || echo "note: no settings file written beside the program (settings not built yet?)"
+echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0"
