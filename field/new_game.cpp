@@ -1,5 +1,51 @@
-#include "app/form1.h"
-#include "game/state.h"
+// New game: a walled playfield, the first tubes and the "Start" banner.
+#include <cstdio>
+#include <cstdlib>
 
-// Placeholder until New game lands.
-void TForm1::Shoki() {}
+#include "app/form1.h"
+#include "draw/sheet.h"
+#include "field/tubes.h"
+#include "game/state.h"
+#include "settings/prefs.h"
+
+void TForm1::Shoki()
+{
+    for (int i = 0; i < BallSlots; ++i)
+        t[i] = bkNone;
+    for (int i = 0; i < DiggerSlots; ++i)
+        d[i] = 0;
+    for (int i = 0; i < TubeSlots; ++i)
+        ii[i] = 0;
+    tl = 0;
+    ik = 0;
+    die = 0;
+    PatBlt(Image1->Canvas(), 0, 0, SCX, SCY);
+    PatBlt(Image3->Canvas(), 0, 0, SCX, SCY);
+    Restyle(0);
+    for (int row = 0; row < WY; ++row) {
+        TCellCode* line = g1 + row * WX;
+        line[0] = ccWall;
+        for (int col = 1; col < WX - 1; ++col) {
+            if (row < 2) {
+                line[col] = ccEmpty;
+            } else if (row == 2) {
+                const int r = std::rand() % 3;
+                line[col] = r == 0 ? ccEmpty : ccBrick;
+            } else {
+                const int r = std::rand() % 9;
+                line[col] = FillTable[r];
+            }
+        }
+        line[WX - 1] = ccWall;
+    }
+    DrawMap();
+    // A settings file may hold any count; more than eight calls only use up draws.
+    const int n = UsedTubes(pref[4]);
+    for (int i = 0; i < n; ++i)
+        SetTutu();
+    std::snprintf(mes, sizeof mes, "%s", "Start");
+    me = 12;
+    macht = 0;
+    mo = moPlay;
+    PutSc();
+}

@@ -1,10 +1,32 @@
+// The title screen: a random scatter of bricks for the title balls to roll over.
+#include <cstdlib>
+
 #include "app/form1.h"
+#include "draw/sheet.h"
 #include "game/state.h"
 
-// Placeholder until the title screen lands: a black frame in title mode.
 void TForm1::Title()
 {
     PatBlt(Image1->Canvas(), 0, 0, SCX, SCY);
+    for (int i = 0; i < BallSlots; ++i)
+        t[i] = bkNone;
+    for (int row = 0; row < WY; ++row) {
+        g1[row * WX] = ccEmpty;
+        for (int col = 1; col < WX - 1; ++col) {
+            // Row 0 draws too, and throws the value away.
+            const int r = std::rand() % 4;
+            g1[row * WX + col] = r == 0 && row != 0 ? ccBrick : ccEmpty;
+        }
+        g1[row * WX + WX - 1] = ccEmpty;
+    }
+    // No restyle here: the title screen shows the last game's brick style on purpose.
+    DrawMap();
     mo = moTitle;
+    lv = 0;
+    sc = 0;
+    pw = 100;
+    up = 99;
+    upc = 0;
+    tl = 0;
     Timer1->SetEnabled(true);
 }

@@ -1,0 +1,8 @@
+// Placing tubes (with their armour) and items at random cells of the playfield.
+#pragma once
+
+// One tube with capacity 10 in a random non-tube cell; gives up silently at the 100th draw
+// or when every tube slot is taken. Counts the tube in lv.
+void SetTutu();
+// Code 0 places a random item from ItemTable; any other code is placed as it is.
+void SetItem(char code);

@@ -1,0 +1,197 @@
+// The title screen: its map, its counters, its balls and its texts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/balls.h"
+#include "tests/unit/game_scene.h"
+
+namespace {
+
+// The title map drawn from the generator's sequence after srand(seed): row by row, one draw
+// for every inner cell, row 0 included.
+std::vector<TCellCode> TitleMap(unsigned seed)
+{
+    std::srand(seed);
+    std::vector<TCellCode> map(WX * WY, ccEmpty);
+    for (int row = 0; row < WY; ++row)
+        for (int col = 1; col < WX - 1; ++col) {
+            const int r = std::rand() % 4;
+            if (r == 0 && row != 0)
+                map[col + row * WX] = ccBrick;
+        }
+    return map;
+}
+
+TEST(TitleScreen, MapComesFromOneDrawPerInnerCellWithEmptyTopRowAndSides)
+{
+    MakeForm(7);
+    const auto want = TitleMap(7);
+    int bottomBricks = 0;
+    for (int row = 0; row < WY; ++row)
+        for (int col = 0; col < WX; ++col) {
+            ASSERT_EQ(At(col, row), want[col + row * WX]) << col << "," << row;
+            if (row == 0 || col == 0 || col == WX - 1) {
+                EXPECT_EQ(At(col, row), ccEmpty);
+            }
+            if (At(col, row) == ccBrick) {
+                EXPECT_TRUE(Shows(Background(), col, row, BrickCellColumn, BrickCellRow));
+            } else {
+                EXPECT_TRUE(Black(Background(), col, row));
+            }
+            bottomBricks += row == WY - 1 && At(col, row) == ccBrick;
+        }
+    EXPECT_GT(bottomBricks, 0) << "the bottom row can hold bricks";
+    EXPECT_EQ(mo, moTitle);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+}
+
+TEST(TitleScreen, ResetsTheCountersOfAGameAndFreesEveryBall)
+{
+    MakeForm(1);
+    Scene();
+    sc = 77;
+    pw = 3;
+    lv = 40;
+    up = 1299;
+    upc = 6;
+    tl = 2;
+    Ball(0, 3, 3);
+    Ball(511, 4, 4);
+    Digger(2, 1, hdLeft, 5, 5);
+    Tube(1, 6, 6);
+    Form1->Title();
+    EXPECT_EQ(LiveBalls(), 0);
+    EXPECT_EQ(mo, moTitle);
+    EXPECT_EQ(lv, 0);
+    EXPECT_EQ(sc, 0);
+    EXPECT_EQ(pw, 100);
+    EXPECT_EQ(up, 99);
+    EXPECT_EQ(upc, 0);
+    EXPECT_EQ(tl, 0);
+    // Tubes and diggers are left for the next game to clear.
+    EXPECT_EQ(d[2], 1);
+    EXPECT_EQ(ii[1], 10);
+}
+
+TEST(TitleScreen, FirstBallEntersOnTheThirdTickAndStepsAtOnce)
+{
+    MakeForm(1);
+    for (int row = 0; row < WY; ++row)
+        for (int col = 0; col < WX; ++col)
+            At(col, row) = ccEmpty;
+    DrawMap();
+    Tick();
+    Tick();
+    EXPECT_EQ(LiveBalls(), 0);
+    // A seed whose column lies inside the field, so that the ball is kept.
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::srand(seed);
+        if (std::rand() % WX < WX - 1)
+            break;
+    }
+    std::srand(seed);
+    const int col = 1 + std::rand() % WX;
+    const int h = 2 * (std::rand() % 2) - 1;
+    std::srand(seed);
+    Tick();
+    ASSERT_EQ(LiveBalls(), 1);
+    EXPECT_EQ(t[0], bkGrey);
+    EXPECT_EQ(tx[0], Cell * col);
+    EXPECT_EQ(ty[0], Cell) << "it falls in the tick it enters";
+    EXPECT_EQ(th[0], h);
+    EXPECT_TRUE(Shows(Frame(), col, 1, BallColumn(bkGrey), 0));
+    Tick();
+    Tick();
+    EXPECT_EQ(LiveBalls(), 1) << "one ball every third tick";
+    Tick();
+    EXPECT_EQ(LiveBalls(), 2);
+}
+
+TEST(TitleScreen, BallOnTheBottomRowShowsOnceThenGoesWithoutCost)
+{
+    MakeForm(1);
+    for (int i = 0; i < WX * WY; ++i)
+        g1[i] = ccEmpty;
+    DrawMap();
+    tl = -1000;
+    Ball(0, 5, WY - 2);
+    Tick();
+    EXPECT_EQ(ty[0], Cell * (WY - 1));
+    EXPECT_TRUE(Shows(Frame(), 5, WY - 1, BallColumn(bkGrey), 0));
+    Tick();
+    EXPECT_EQ(t[0], bkNone);
+    EXPECT_TRUE(Bare(5, WY - 1, 1));
+    EXPECT_EQ(pw, 100);
+}
+
+// Title balls at the side edges: outside the field's columns a ball is freed when visited,
+// and the cells beside the field read as empty.
+TEST(TitleScreen, BallsLeavingTheSidesAreFreedAtTheirNextVisit)
+{
+    MakeForm(1);
+    for (int i = 0; i < WX * WY; ++i)
+        g1[i] = ccEmpty;
+    for (int col = 0; col < WX; ++col)
+        g1[col + 6 * WX] = ccBrick;  // a floor under row 5
+    DrawMap();
+    tl = -1000;
+    Ball(0, WX - 1, 5, bkGrey, +1);
+    Ball(1, 0, 5, bkGrey, -1);
+    Ball(2, WX, 0, bkGrey, +1);  // as a title ball entering in column WX
+    Tick();
+    EXPECT_EQ(tx[0], Cell * WX);
+    EXPECT_EQ(tx[1], -Cell);
+    EXPECT_EQ(t[2], bkNone) << "a ball past the right edge is freed before its step";
+    EXPECT_EQ(ty[2], 0);
+    EXPECT_EQ(t[0], bkGrey);
+    EXPECT_EQ(t[1], bkGrey);
+    Tick();
+    EXPECT_EQ(t[0], bkNone);
+    EXPECT_EQ(t[1], bkNone);
+}
+
+TEST(TitleScreen, TextsSitCentredOverTheBalls)
+{
+    MakeForm(1, {123, 100, 24, 20, 5});
+    for (int i = 0; i < WX * WY; ++i)
+        g1[i] = ccEmpty;
+    DrawMap();
+    tl = -1000;
+    Ball(0, 9, 3);  // falls under the title line
+    Tick();
+    ASSERT_EQ(ty[0], 4 * Cell);
+    Pixels under = Copy(Background());
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            under[(4 * Cell + y) * SCX + 9 * Cell + x] = Rgb(Sheet(), Cell * BallColumn(bkGrey) + x, y);
+    EXPECT_TRUE(PrintedOver(under, 8, 0, "HS-1230"));
+    EXPECT_TRUE(PrintedOver(under, 7, 4, "Pebblorama"));
+    EXPECT_TRUE(PrintedOver(under, 5, 10, "Click to start"));
+    EXPECT_TRUE(PrintedOver(under, 8, 17, "(c) 2026"));
+}
+
+TEST(TitleScreen, HighScoreLineIsMeasuredEveryTick)
+{
+    MakeForm(1);
+    tl = -1000;
+    Tick();
+    EXPECT_TRUE(Printed(9, 0, "HS-00"));
+    pref[0] = 4567;
+    Tick();
+    EXPECT_TRUE(Printed(8, 0, "HS-45670"));
+}
+
+TEST(TitleScreen, ResetOnTheTitleScreenDrawsANewMap)
+{
+    MakeForm(3);
+    const auto first = std::vector<TCellCode>(g1, g1 + WX * WY);
+    sc = 5;
+    Form1->Reset1Click(nullptr);
+    EXPECT_NE(std::vector<TCellCode>(g1, g1 + WX * WY), first);
+    EXPECT_EQ(sc, 0);
+    EXPECT_EQ(mo, moTitle);
+}
+
+}  // namespace

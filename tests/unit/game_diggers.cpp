@@ -1,0 +1,316 @@
+// Diggers: their odds and kinds by level, entry, digging, moving, spikes and leaving.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/diggers.h"
+#include "tests/unit/game_scene.h"
+
+namespace {
+
+class Diggers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeForm(1);
+        Scene();
+    }
+};
+
+// What the spawn step does from the generator's sequence after srand(seed).
+struct Spawn {
+    bool happens = false;
+    int kind = 0, h = 0, x = 0, y = 0;
+};
+
+Spawn Predict(unsigned seed, int odds, int kinds)
+{
+    std::srand(seed);
+    Spawn s;
+    if (std::rand() % odds != 0)
+        return s;
+    s.happens = true;
+    s.kind = 1 + std::rand() % kinds;
+    s.h = std::rand() % 4;
+    const int r = std::rand();
+    switch (s.h) {
+    case hdUp:
+        s.x = Cell * (1 + r % (WX - 2));
+        s.y = Cell * (WY - 1);
+        break;
+    case hdRight:
+        s.y = Cell * (2 + r % (WY - 2));
+        break;
+    case hdDown:
+        s.x = Cell * (1 + r % (WX - 2));
+        break;
+    default:
+        s.x = Cell * (WX - 1);
+        s.y = Cell * (2 + r % (WY - 2));
+        break;
+    }
+    return s;
+}
+
+struct Level {
+    int lv, odds, kinds;
+};
+
+class SpawnOdds : public ::testing::TestWithParam<Level> {};
+
+TEST_P(SpawnOdds, FollowTheLevel)
+{
+    MakeForm(1);
+    Scene();
+    lv = GetParam().lv;
+    int spawns = 0, topKind = 0;
+    for (unsigned seed = 1; seed <= 6000; ++seed) {
+        d[0] = 0;
+        dl[0] = 3;
+        const Spawn want = Predict(seed, GetParam().odds, GetParam().kinds);
+        std::srand(seed);
+        SpawnDigger();
+        ASSERT_EQ(d[0] != 0, want.happens) << "seed " << seed;
+        if (!want.happens)
+            continue;
+        ++spawns;
+        topKind = std::max(topKind, int(d[0]));
+        ASSERT_EQ(d[0], want.kind) << "seed " << seed;
+        ASSERT_EQ(dh[0], want.h);
+        ASSERT_EQ(dx[0], want.x);
+        ASSERT_EQ(dy[0], want.y);
+        ASSERT_EQ(dl[0], 0);
+    }
+    EXPECT_GT(spawns, 0);
+    EXPECT_EQ(topKind, GetParam().kinds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SpawnOdds,
+                         ::testing::Values(Level{0, 256, 1}, Level{5, 236, 1}, Level{11, 212, 1},
+                                           Level{12, 208, 2}, Level{23, 164, 2}, Level{24, 160, 3},
+                                           Level{35, 116, 3}, Level{36, 112, 4}, Level{58, 24, 4},
+                                           Level{59, 20, 4}, Level{500, 20, 4}));
+
+TEST_F(Diggers, FullTableStopsAfterTheFirstDraw)
+{
+    for (int j = 0; j < DiggerSlots; ++j)
+        Digger(j, 1, hdRight, 0, 5);
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::srand(seed);
+        if (std::rand() % 256 == 0)
+            break;
+    }
+    std::srand(seed);
+    std::rand();
+    const int after = std::rand();
+    std::srand(seed);
+    SpawnDigger();
+    EXPECT_EQ(std::rand(), after);
+}
+
+// A seed under which a play tick at lv 0 draws no item and spawns a digger heading h.
+unsigned SeedForEntry(int h)
+{
+    for (unsigned s = 1;; ++s) {
+        std::srand(s);
+        const int item = std::rand() % 40;
+        const int chance = std::rand() % 256;
+        std::rand();  // kind: one kind only at lv 0, still a draw
+        const int heading = std::rand() % 4;
+        if (item != 0 && chance == 0 && heading == h)
+            return s;
+    }
+}
+
+TEST_F(Diggers, EnteringAtTheLeftWallStandsInColumnOneAfterItsFirstTick)
+{
+    const unsigned seed = SeedForEntry(hdRight);
+    std::srand(seed);
+    for (int k = 0; k < 4; ++k)
+        std::rand();
+    const int row = 2 + std::rand() % (WY - 2);
+    const int after = std::rand();
+    std::srand(seed);
+    Tick();
+    ASSERT_EQ(d[0], 1);
+    EXPECT_EQ(dh[0], hdRight);
+    EXPECT_EQ(dx[0], Cell);
+    EXPECT_EQ(dy[0], Cell * row);
+    EXPECT_TRUE(Shows(Frame(), 1, row, DiggerColumn(1), 0));
+    EXPECT_EQ(std::rand(), after) << "a kind 1 digger draws nothing when it moves";
+}
+
+TEST_F(Diggers, EnteringAtTheLeftWallFacingABrickIsDrawnOnTheWall)
+{
+    const unsigned seed = SeedForEntry(hdRight);
+    std::srand(seed);
+    for (int k = 0; k < 4; ++k)
+        std::rand();
+    const int row = 2 + std::rand() % (WY - 2);
+    Put(1, row, ccBrick);
+    std::srand(seed);
+    Tick();
+    EXPECT_EQ(dx[0], 0);
+    EXPECT_EQ(dl[0], 1);
+    EXPECT_TRUE(Shows(Frame(), 0, row, DiggerColumn(1), 0));
+}
+
+TEST_F(Diggers, BrickHoldsADiggerFiveTicksAndItStepsInOnTheSixth)
+{
+    Put(6, 8, ccBrick);
+    Digger(0, 1, hdRight, 5, 8);
+    Calm(6);
+    for (int k = 1; k <= 4; ++k) {
+        Tick();
+        EXPECT_EQ(dl[0], k);
+        EXPECT_EQ(dx[0], 5 * Cell);
+        EXPECT_EQ(At(6, 8), ccBrick);
+    }
+    Tick();
+    EXPECT_EQ(dl[0], 0);
+    EXPECT_EQ(dx[0], 5 * Cell);
+    EXPECT_EQ(At(6, 8), ccEmpty);
+    EXPECT_TRUE(Black(Background(), 6, 8));
+    Tick();
+    EXPECT_EQ(dx[0], 6 * Cell);
+    EXPECT_TRUE(Shows(Frame(), 6, 8, DiggerColumn(1), 0));
+}
+
+TEST_F(Diggers, DigCountIsKeptAcrossMoves)
+{
+    Digger(0, 1, hdDown, 5, 3, 3);
+    Put(5, 5, ccBrick);
+    Calm(4);
+    Tick();
+    EXPECT_EQ(dy[0], 4 * Cell);
+    EXPECT_EQ(dl[0], 3);
+    Tick();
+    EXPECT_EQ(At(5, 5), ccBrick);
+    Tick();
+    EXPECT_EQ(At(5, 5), ccEmpty) << "the brick falls on the second tick against it";
+}
+
+TEST_F(Diggers, ReachingTheFarEdgeShowsOnceThenLeaves)
+{
+    const struct {
+        THeading h;
+        int col, row, endCol, endRow;
+    } cases[] = {{hdRight, WX - 2, 5, WX - 1, 5},
+                 {hdLeft, 1, 5, 0, 5},
+                 {hdUp, 5, 1, 5, 0},
+                 {hdDown, 5, WY - 2, 5, WY - 1}};
+    for (const auto& c : cases) {
+        Scene();
+        Digger(3, 1, c.h, c.col, c.row);
+        PassDiggers();
+        EXPECT_EQ(dx[3], Cell * c.endCol);
+        EXPECT_EQ(dy[3], Cell * c.endRow);
+        EXPECT_TRUE(Shows(Frame(), c.endCol, c.endRow, DiggerColumn(1), 0));
+        Form1->BitBlt(Frame(), 0, 0, SCX, SCY, Background(), 0, 0, cmSrcCopy);
+        PassDiggers();
+        EXPECT_EQ(d[3], 0) << "heading " << c.h;
+        EXPECT_TRUE(Bare(c.endCol, c.endRow, 1));
+    }
+}
+
+TEST_F(Diggers, WalksThroughArmourTubesWallsAndItemsLeavingThemAlone)
+{
+    Put(3, 6, ccArmour);
+    Tube(0, 4, 6);
+    Put(5, 6, ccArmour);
+    Put(6, 6, ccStar);
+    Put(7, 6, ccSpikes);
+    Digger(0, 1, hdRight, 0, 6);
+    Calm(8);
+    for (int k = 1; k <= 7; ++k) {
+        Tick();
+        EXPECT_EQ(dx[0], Cell * k);
+    }
+    EXPECT_EQ(At(0, 6), ccWall);
+    EXPECT_EQ(At(3, 6), ccArmour);
+    EXPECT_EQ(At(4, 6), ccTube);
+    EXPECT_EQ(At(5, 6), ccArmour);
+    EXPECT_EQ(At(6, 6), ccStar);
+    EXPECT_EQ(At(7, 6), ccSpikes);
+    EXPECT_EQ(ii[0], 10);
+}
+
+TEST_F(Diggers, DrawsOverABallInItsCell)
+{
+    Put(5, 9, ccWall);
+    Put(4, 8, ccWall);
+    Put(6, 8, ccWall);
+    Ball(0, 5, 8);
+    Digger(0, 1, hdDown, 5, 7);
+    Calm(1);
+    Tick();
+    EXPECT_EQ(dy[0], 8 * Cell);
+    EXPECT_EQ(t[0], bkGrey);
+    EXPECT_TRUE(Shows(Frame(), 5, 8, DiggerColumn(1), 0));
+}
+
+// Spikes: a tick whose draws are no item, no new digger, and then the spike chance comes up.
+unsigned SeedForSpikes(int odds)
+{
+    for (unsigned s = 1;; ++s) {
+        std::srand(s);
+        const int item = std::rand() % 40;
+        const int chance = std::rand() % 256;
+        const int spikes = std::rand() % odds;
+        if (item != 0 && chance != 0 && spikes == 0)
+            return s;
+    }
+}
+
+struct SpikeCase {
+    const char* name;
+    int kind;
+    THeading h;
+    int col, row;  // where the digger steps to
+    bool drops;
+};
+
+class Spikes : public ::testing::TestWithParam<SpikeCase> {};
+
+TEST_P(Spikes, OnlyInEmptyInnerCellsBelowRowTwo)
+{
+    MakeForm(1);
+    Scene(ccEmpty, false);  // no walls: the border columns are empty here
+    const SpikeCase& c = GetParam();
+    const int fromCol = c.h == hdRight ? c.col - 1 : c.h == hdLeft ? c.col + 1 : c.col;
+    const int fromRow = c.h == hdDown ? c.row - 1 : c.h == hdUp ? c.row + 1 : c.row;
+    Digger(0, c.kind, c.h, fromCol, fromRow);
+    std::srand(SeedForSpikes(c.kind == 2 ? 12 : c.kind == 3 ? 10 : 8));
+    Tick();
+    ASSERT_EQ(dx[0], Cell * c.col);
+    ASSERT_EQ(dy[0], Cell * c.row);
+    EXPECT_EQ(At(c.col, c.row), c.drops ? ccSpikes : ccEmpty);
+    if (c.drops) {
+        EXPECT_TRUE(Shows(Background(), c.col, c.row, 1, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Spikes,
+                         ::testing::Values(SpikeCase{"kind2Inner", 2, hdRight, 5, 3, true},
+                                           SpikeCase{"kind3Inner", 3, hdUp, 7, 10, true},
+                                           SpikeCase{"kind4Inner", 4, hdDown, 9, 12, true},
+                                           SpikeCase{"rowTwo", 4, hdRight, 5, 2, false},
+                                           SpikeCase{"intoRowTwo", 4, hdUp, 5, 2, false},
+                                           SpikeCase{"leftColumn", 4, hdDown, 0, 8, false},
+                                           SpikeCase{"rightColumn", 4, hdDown, 23, 8, false},  // WX - 1 at 24 columns
+                                           SpikeCase{"kind1Never", 1, hdRight, 5, 8, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Diggers, SpikesNeverReplaceAnItem)
+{
+    Put(5, 8, ccHeart);
+    Digger(0, 4, hdRight, 4, 8);
+    std::srand(SeedForSpikes(8));
+    Tick();
+    EXPECT_EQ(dx[0], 5 * Cell);
+    EXPECT_EQ(At(5, 8), ccHeart);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Scenes for the game's tests: a hand-made playfield, ticks, and checks on the pictures.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "draw/sheet.h"
+#include "game/state.h"
+#include "tests/support/fixture.h"
+
+inline void Tick() { Form1->Timer1Timer(nullptr); }
+inline TCellCode& At(int col, int row) { return g1[col + row * WX]; }
+inline TCanvas* Frame() { return Form1->Image1->Canvas(); }
+inline TCanvas* Sheet() { return Form1->Image2->Canvas(); }
+inline TCanvas* Background() { return Form1->Image3->Canvas(); }
+inline TCanvas* View() { return Form1->PaintBox1->Canvas(); }
+
+// A quiet play scene: every cell `fill` with walls at the sides, no balls, tubes or diggers,
+// no spawn due for a long time, no banner, no style change and no game over. The background
+// shows the map.
+inline void Scene(TCellCode fill = ccEmpty, bool walls = true)
+{
+    for (int row = 0; row < WY; ++row)
+        for (int col = 0; col < WX; ++col)
+            At(col, row) = walls && (col == 0 || col == WX - 1) ? ccWall : fill;
+    for (int i = 0; i < BallSlots; ++i)
+        t[i] = bkNone;
+    for (int i = 0; i < TubeSlots; ++i)
+        ii[i] = 0;
+    for (int i = 0; i < DiggerSlots; ++i)
+        d[i] = 0;
+    ik = 0;
+    macht = 0;
+    tl = -1000000;
+    me = 0;
+    sc = 0;
+    pw = 100;
+    lv = 0;
+    up = 1 << 30;
+    upc = 0;
+    die = 0;
+    mo = moPlay;
+    DrawMap();
+}
+
+inline void Put(int col, int row, TCellCode code)
+{
+    At(col, row) = code;
+    PaintCell(Cell * col, Cell * row, code);
+}
+
+inline void Ball(int slot, int col, int row, TBallKind kind = bkGrey, int h = 1)
+{
+    t[slot] = kind;
+    tx[slot] = Cell * col;
+    ty[slot] = Cell * row;
+    th[slot] = h;
+}
+
+inline void Tube(int slot, int col, int row, int left = 10)
+{
+    Put(col, row, ccTube);
+    ii[slot] = static_cast<std::uint8_t>(left);
+    ix[slot] = Cell * col;
+    iy[slot] = Cell * row;
+    ++ik;
+}
+
+inline void Digger(int slot, int kind, THeading h, int col, int row, int dug = 0)
+{
+    d[slot] = static_cast<std::uint8_t>(kind);
+    dh[slot] = h;
+    dx[slot] = Cell * col;
+    dy[slot] = Cell * row;
+    dl[slot] = dug;
+}
+
+inline int LiveBalls()
+{
+    int n = 0;
+    for (int i = 0; i < BallSlots; ++i)
+        n += t[i] != bkNone;
+    return n;
+}
+
+// A seed under which the next `ticks` play ticks bring neither a random item nor a digger,
+// when nothing else in them draws a number.
+inline unsigned CalmSeed(int ticks)
+{
+    const int odds = lv >= 59 ? 20 : 256 - 4 * lv;
+    for (unsigned s = 1;; ++s) {
+        std::srand(s);
+        bool calm = true;
+        for (int k = 0; k < ticks && calm; ++k) {
+            const int item = std::rand() % 40;
+            const int digger = std::rand() % odds;
+            calm = item != 0 && digger != 0;
+        }
+        if (calm)
+            return s;
+    }
+}
+
+inline void Calm(int ticks)
+{
+    std::srand(CalmSeed(ticks));
+}
+
+// Whether a 24 x 24 cell of a surface equals a cell of the sheet (positions in cells).
+inline ::testing::AssertionResult Shows(TCanvas* c, int col, int row, int sheetCol, int sheetRow)
+{
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            if (Rgb(c, Cell * col + x, Cell * row + y) != Rgb(Sheet(), Cell * sheetCol + x, Cell * sheetRow + y))
+                return ::testing::AssertionFailure() << "cell " << col << "," << row << " differs from sheet cell "
+                                                     << sheetCol << "," << sheetRow << " at pixel " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult Black(TCanvas* c, int col, int row)
+{
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            if (Rgb(c, Cell * col + x, Cell * row + y) != 0)
+                return ::testing::AssertionFailure() << "cell " << col << "," << row << " is not black";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether two sheet cells differ, so that a picture check can tell them apart.
+inline bool Differ(int aCol, int aRow, int bCol, int bRow)
+{
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            if (Rgb(Sheet(), Cell * aCol + x, Cell * aRow + y) != Rgb(Sheet(), Cell * bCol + x, Cell * bRow + y))
+                return true;
+    return false;
+}
+
+using Pixels = std::vector<std::uint32_t>;
+
+inline Pixels Copy(TCanvas* c)
+{
+    Pixels p;
+    for (int y = 0; y < c->Height(); ++y)
+        for (int x = 0; x < c->Width(); ++x)
+            p.push_back(Rgb(c, x, y));
+    return p;
+}
+
+// Whether the frame holds `text` OR-ed over `under` (a copy of a SCX x SCY surface), from the
+// given cell on; characters off the frame are not looked at.
+inline ::testing::AssertionResult PrintedOver(const Pixels& under, int col, int row, const std::string& text)
+{
+    for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+        const signed char k = static_cast<signed char>(text[i]);
+        const int gx = Cell * GlyphColumn(k), gy = Cell * GlyphRow(k);
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                const int fx = Cell * (col + i) + x, fy = Cell * row + y;
+                if (fx < 0 || fx >= SCX || fy < 0 || fy >= SCY)
+                    continue;
+                const std::uint32_t want = under[fy * SCX + fx] | Rgb(Sheet(), gx + x, gy + y);
+                if (Rgb(Frame(), fx, fy) != want)
+                    return ::testing::AssertionFailure()
+                           << "\"" << text << "\" not at column " << col << ", row " << row << ": character " << i;
+            }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Text on the frame over the background.
+inline ::testing::AssertionResult Printed(int col, int row, const std::string& text)
+{
+    return PrintedOver(Copy(Background()), col, row, text);
+}
+
+// The frame shows the background in a row of cells: no text, sprite or anything else there.
+inline ::testing::AssertionResult Bare(int col, int row, int n)
+{
+    for (int i = 0; i < n; ++i)
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                const int fx = Cell * (col + i) + x, fy = Cell * row + y;
+                if (Rgb(Frame(), fx, fy) != Rgb(Background(), fx, fy))
+                    return ::testing::AssertionFailure() << "frame differs from background at cell " << col + i
+                                                         << "," << row;
+            }
+    return ::testing::AssertionSuccess();
+}

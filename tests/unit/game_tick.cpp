@@ -1,0 +1,130 @@
+// The tick: its guard, the four branches and the copy of the frame onto the view.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/unit/game_scene.h"
+
+namespace {
+
+// Paints the view over without touching its copy mode.
+void Smear()
+{
+    for (int y = 0; y < SCY; ++y)
+        for (int x = 0; x < SCX; ++x)
+            View()->SetPixel(x, y, 0xFF123456u);
+}
+
+bool ViewShowsFrame()
+{
+    for (int y = 0; y < SCY; ++y)
+        for (int x = 0; x < SCX; ++x)
+            if (Rgb(View(), x, y) != Rgb(Frame(), x, y))
+                return false;
+    return true;
+}
+
+TEST(Tick, EveryModeEndsWithAPlainCopyOfTheFrameOntoTheView)
+{
+    MakeForm(1);
+    for (TGameMode m : {moTitle, moPlay, moPause, moOver}) {
+        if (m == moPlay)
+            Form1->Shoki();
+        mo = m;
+        Smear();
+        Tick();
+        EXPECT_TRUE(ViewShowsFrame()) << "mode " << int(m);
+        EXPECT_EQ(View()->CopyMode, cmSrcCopy);
+        EXPECT_EQ(intim, 0);
+    }
+}
+
+TEST(Tick, EnteredWhileRunningDoesNothing)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    Tick();
+    Smear();
+    const int tl0 = tl;
+    const auto me0 = me;
+    const Pixels frame = Copy(Frame());
+    intim = 1;
+    Tick();
+    EXPECT_EQ(intim, 1);
+    EXPECT_EQ(tl, tl0);
+    EXPECT_EQ(me, me0);
+    EXPECT_EQ(Copy(Frame()), frame);
+    EXPECT_EQ(Rgb(View(), 130, 130), 0x123456u) << "the view is not touched";
+}
+
+TEST(Tick, FlagIsClearedWhenSomethingInsideThrows)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    TCanvas* frame = Frame();
+    auto kept = frame->OnChange;
+    frame->OnChange = [] { throw std::runtime_error("drawing failed"); };
+    EXPECT_THROW(Tick(), std::runtime_error);
+    EXPECT_EQ(intim, 0);
+    frame->OnChange = kept;
+    const int tl0 = tl;
+    Tick();
+    EXPECT_EQ(tl, tl0 + 1) << "the next tick runs";
+}
+
+TEST(Tick, PauseWritesPauseOverTheFrozenFrameAndChangesNothing)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    Ball(0, 3, 0);
+    Calm(3);
+    Tick();
+    mo = moPause;
+    const Pixels before = Copy(Frame());
+    const int tl0 = tl, ty0 = ty[0];
+    const auto me0 = me;
+    Tick();
+    Tick();
+    EXPECT_TRUE(PrintedOver(before, (WX - 5) / 2, WY / 2 + 2, "Pause"));
+    EXPECT_EQ(tl, tl0);
+    EXPECT_EQ(ty[0], ty0);
+    EXPECT_EQ(me, me0);
+    mo = moPlay;
+    Tick();
+    EXPECT_TRUE(Bare((WX - 5) / 2, WY / 2 + 2, 5)) << "resuming removes the word";
+}
+
+TEST(Tick, GameOverWaitsThirtyTwoTicksThenShowsClick)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    Ball(0, 3, 0);
+    mo = moOver;
+    die = 0;
+    const Pixels before = Copy(Frame());
+    const int ty0 = ty[0], tl0 = tl;
+    for (int k = 1; k <= 32; ++k) {
+        Tick();
+        EXPECT_EQ(die, k);
+    }
+    EXPECT_EQ(Copy(Frame()), before) << "nothing is drawn while waiting";
+    Tick();
+    EXPECT_EQ(die, 32);
+    EXPECT_TRUE(PrintedOver(before, (WX - 5) / 2, WY - 3, "Click"));
+    EXPECT_EQ(ty[0], ty0);
+    EXPECT_EQ(tl, tl0);
+}
+
+TEST(Tick, PlayTickRebuildsTheFrameFromTheBackground)
+{
+    MakeForm(1);
+    Scene();
+    Form1->PatBlt(Frame(), 0, 0, SCX, SCY);
+    Put(6, 6, ccHeart);
+    Calm(1);
+    Tick();
+    EXPECT_TRUE(Shows(Frame(), 6, 6, ccHeart, 1));
+    EXPECT_TRUE(Printed(5, 0, "S-    00 P-100")) << "the score line on every play tick";
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The Reset and Pause commands in every mode, with Pause's check mark.
+#include <gtest/gtest.h>
+
+#include "tests/unit/game_scene.h"
+
+namespace {
+
+TEST(Menu, ResetReturnsToTheTitleFromEveryModeWithoutScoring)
+{
+    MakeForm(1, {40, 100, 24, 20, 5});
+    for (TGameMode m : {moTitle, moPlay, moOver, moPause}) {
+        Form1->Shoki();
+        mo = m;
+        sc = 999;
+        pw = 0;
+        die = 5;
+        const std::vector<TCellCode> before(g1, g1 + WX * WY);
+        Form1->Reset1Click(nullptr);
+        EXPECT_EQ(mo, moTitle) << "from mode " << int(m);
+        EXPECT_EQ(sc, 0);
+        EXPECT_EQ(pw, 100);
+        EXPECT_EQ(pref[0], 40) << "the high score is only recorded at game over";
+        EXPECT_EQ(LiveBalls(), 0);
+        EXPECT_NE(std::vector<TCellCode>(g1, g1 + WX * WY), before) << "a new title map";
+        for (int col = 0; col < WX; ++col)
+            EXPECT_EQ(At(col, 0), ccEmpty);
+    }
+}
+
+TEST(Menu, PauseTogglesPlayAndPauseWithTheCheckMark)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    EXPECT_FALSE(Form1->Pause1->Checked());
+    Form1->Pause1Click(nullptr);
+    EXPECT_EQ(mo, moPause);
+    EXPECT_TRUE(Form1->Pause1->Checked());
+    Form1->Pause1Click(nullptr);
+    EXPECT_EQ(mo, moPlay);
+    EXPECT_FALSE(Form1->Pause1->Checked());
+}
+
+TEST(Menu, PauseDoesNothingOnTheTitleOrAfterGameOver)
+{
+    MakeForm(1);
+    for (TGameMode m : {moTitle, moOver}) {
+        mo = m;
+        Form1->Pause1Click(nullptr);
+        EXPECT_EQ(mo, m);
+        EXPECT_FALSE(Form1->Pause1->Checked());
+    }
+}
+
+TEST(Menu, ResetDuringPauseClearsTheCheckMark)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    Form1->Pause1Click(nullptr);
+    ASSERT_TRUE(Form1->Pause1->Checked());
+    Form1->Reset1Click(nullptr);
+    EXPECT_EQ(mo, moTitle);
+    EXPECT_FALSE(Form1->Pause1->Checked()) << "no pause is left to show";
+    Form1->Shoki();
+    Form1->Pause1Click(nullptr);
+    EXPECT_EQ(mo, moPause);
+    EXPECT_TRUE(Form1->Pause1->Checked());
+}
+
+TEST(Menu, ResetDuringGameOverActsLikeTheClick)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    pw = 0;
+    Tick();
+    ASSERT_EQ(mo, moOver);
+    Form1->Reset1Click(nullptr);
+    EXPECT_EQ(mo, moTitle);
+    Tick();
+    EXPECT_TRUE(Printed(5, WY / 2, "Click to start"));
+}
+
+}  // namespace
