@@ -479,19 +479,34 @@ bool TForm::Visible() const
     return WindowOf(this)->isVisible();
 }
 
+namespace {
+// Centres the window's frame; before the first show the frame is not known yet, so the
+// window is centred once before and corrected once after.
+void Centre(QWidget* w)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const QPoint offset = w->pos() - frame.topLeft();
+    w->move(area.x() + (area.width() - frame.width()) / 2 + offset.x(),
+            area.y() + (area.height() - frame.height()) / 2 + offset.y());
+}
+}  // namespace
+
 void TForm::Show()
 {
     TFormWindow* w = WindowOf(this);
-    if (!shownOnce && position == poScreenCenter) {
+    const bool centre = !shownOnce && position == poScreenCenter;
+    if (centre) {
         w->layout()->activate();
         w->adjustSize();
-        QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
-        }
+        Centre(w);
     }
     w->show();
+    if (centre && w->frameGeometry().size() != w->size())
+        Centre(w);
     w->raise();
     w->activateWindow();
     if (!shownOnce && activeControl && activeControl->Peer() && activeControl->Peer()->widget)

@@ -1,0 +1,197 @@
+// Rectangle copies between pixel surfaces: the three copy modes, clipping, copies in place.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace {
+
+// Every pixel a different colour, so a misplaced copy shows.
+void Fill(TCanvas& c, int w, int h, TPixel base)
+{
+    c.SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            c.SetPixel(x, y, 0xFF000000u | (base + static_cast<TPixel>(y * 16 + x)));
+}
+
+std::vector<TPixel> Pixels(const TCanvas& c)
+{
+    std::vector<TPixel> v;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            v.push_back(c.Pixel(x, y));
+    return v;
+}
+
+void Copy(TCanvas& dest, TCopyMode mode, int x, int y, int w, int h, const TCanvas* src, int sx, int sy)
+{
+    dest.CopyMode = mode;
+    dest.CopyRect(Rect(x, y, x + w, y + h), src, Rect(sx, sy, sx + w, sy + h));
+}
+
+TEST(Canvas, NewBitmapIsBlackAndOpaque)
+{
+    TCanvas c;
+    EXPECT_FALSE(c.HasBitmap());
+    c.SetSize(3, 2);
+    ASSERT_TRUE(c.HasBitmap());
+    for (TPixel p : Pixels(c))
+        EXPECT_EQ(p, clBlackPixel);
+    c.SetSize(-4, 5);
+    EXPECT_FALSE(c.HasBitmap());
+    EXPECT_EQ(c.Width(), 0);
+}
+
+TEST(Canvas, EachModeHasItsPixelEffect)
+{
+    TCanvas src;
+    src.SetSize(2, 1);
+    src.SetPixel(0, 0, 0xFFF0F0F0u);
+    src.SetPixel(1, 0, 0xFF0F0F0Fu);
+    struct Case {
+        TCopyMode mode;
+        TPixel left, right;
+    } cases[] = {
+        {cmSrcCopy, 0xFFF0F0F0u, 0xFF0F0F0Fu},
+        {cmSrcPaint, 0xFFF3F2F1u, 0xFF0F0F0Fu},  // OR in every channel
+        {cmBlackness, clBlackPixel, clBlackPixel},
+    };
+    for (const Case& k : cases) {
+        TCanvas dest;
+        dest.SetSize(4, 1);
+        dest.SetPixel(1, 0, 0xFF030201u);
+        dest.SetPixel(2, 0, 0xFF000000u);
+        dest.SetPixel(3, 0, 0xFFABCDEFu);
+        Copy(dest, k.mode, 1, 0, 2, 1, &src, 0, 0);
+        EXPECT_EQ(dest.Pixel(0, 0), clBlackPixel) << k.mode;
+        EXPECT_EQ(dest.Pixel(1, 0), k.left) << k.mode;
+        EXPECT_EQ(dest.Pixel(2, 0), k.right) << k.mode;
+        EXPECT_EQ(dest.Pixel(3, 0), 0xFFABCDEFu) << "right edge is exclusive, mode " << k.mode;
+    }
+}
+
+TEST(Canvas, BlacknessReadsNoSource)
+{
+    TCanvas dest;
+    Fill(dest, 4, 4, 0x100);
+    Copy(dest, cmBlackness, 1, 1, 2, 2, nullptr, 0, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool inside = x >= 1 && x < 3 && y >= 1 && y < 3;
+            EXPECT_EQ(dest.Pixel(x, y) == clBlackPixel, inside) << x << "," << y;
+        }
+}
+
+// A copy that reaches past a surface keeps exactly the part inside both surfaces.
+TEST(Canvas, CopiesAreClippedToBothSurfacesAtEveryEdge)
+{
+    TCanvas src;
+    Fill(src, 6, 5, 0x1000);
+    struct Case {
+        const char* what;
+        int x, y, w, h, sx, sy;
+    } cases[] = {
+        {"dest left", -2, 1, 4, 2, 1, 1},
+        {"dest top", 1, -3, 2, 5, 0, 0},
+        {"dest right", 4, 0, 5, 2, 0, 0},
+        {"dest bottom", 0, 3, 2, 4, 0, 0},
+        {"source left", 1, 1, 3, 2, -2, 0},
+        {"source top", 1, 1, 2, 3, 0, -1},
+        {"source right", 0, 0, 4, 2, 4, 0},
+        {"source bottom", 0, 0, 2, 4, 0, 3},
+        {"all sides", -10, -10, 40, 40, -10, -10},
+        {"wholly outside", 20, 20, 3, 3, 0, 0},
+        {"source wholly outside", 0, 0, 3, 3, 50, 0},
+        {"empty", 1, 1, 0, 3, 0, 0},
+        {"negative size", 3, 3, -2, -2, 3, 3},
+    };
+    for (const Case& k : cases) {
+        TCanvas dest;
+        dest.SetSize(5, 4);
+        Copy(dest, cmSrcCopy, k.x, k.y, k.w, k.h, &src, k.sx, k.sy);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const int sx = k.sx + (x - k.x), sy = k.sy + (y - k.y);
+                const bool copied = x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h && sx >= 0 && sx < 6 &&
+                                    sy >= 0 && sy < 5;
+                const TPixel want = copied ? src.Pixel(sx, sy) : clBlackPixel;
+                EXPECT_EQ(dest.Pixel(x, y), want) << k.what << " at " << x << "," << y;
+            }
+    }
+}
+
+// Rectangles spanning the whole int range: the copy still lands where both surfaces overlap.
+TEST(Canvas, RectanglesAtTheIntLimitsAreClippedWithoutOverflow)
+{
+    TCanvas src, dest;
+    Fill(src, 6, 5, 0x2000);
+    dest.SetSize(5, 4);
+    dest.CopyMode = cmSrcCopy;
+    dest.CopyRect(Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), &src, Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(dest.Pixel(x, y), src.Pixel(x, y));
+    TCanvas untouched;
+    untouched.SetSize(5, 4);
+    untouched.CopyRect(Rect(INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX), &src, Rect(0, 0, 1, 1));
+    untouched.CopyRect(Rect(0, 0, 1, 1), &src, Rect(INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1));
+    for (TPixel p : Pixels(untouched))
+        EXPECT_EQ(p, clBlackPixel);
+}
+
+TEST(Canvas, ChangeIsReportedOnlyWhenPixelsWereWritten)
+{
+    TCanvas src, dest;
+    src.SetSize(4, 4);
+    dest.SetSize(4, 4);
+    int changes = 0;
+    dest.OnChange = [&] { ++changes; };
+    Copy(dest, cmSrcCopy, 0, 0, 2, 2, &src, 0, 0);
+    EXPECT_EQ(changes, 1);
+    Copy(dest, cmSrcCopy, 9, 9, 2, 2, &src, 0, 0);
+    Copy(dest, cmBlackness, -5, 0, 3, 3, nullptr, 0, 0);
+    EXPECT_EQ(changes, 1);
+}
+
+// Shifting a picture within one canvas, as the brick restyle does in the sheet: every
+// direction must read each source pixel before it is overwritten.
+TEST(Canvas, CopiesWithinOneCanvasOverlapInEveryDirection)
+{
+    struct Case {
+        int dx, dy;
+    } shifts[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 1}, {-1, -2}, {1, -1}, {-2, 2}};
+    for (TCopyMode mode : {cmSrcCopy, cmSrcPaint}) {
+        for (const Case& s : shifts) {
+            TCanvas c, before;
+            Fill(c, 8, 8, 0x30000);
+            Fill(before, 8, 8, 0x30000);
+            Copy(c, mode, 2 + s.dx, 2 + s.dy, 4, 4, &c, 2, 2);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const int sx = x - s.dx, sy = y - s.dy;
+                    const bool inDest = x >= 2 + s.dx && x < 6 + s.dx && y >= 2 + s.dy && y < 6 + s.dy;
+                    TPixel want = before.Pixel(x, y);
+                    if (inDest)
+                        want = mode == cmSrcCopy ? before.Pixel(sx, sy) : want | before.Pixel(sx, sy);
+                    EXPECT_EQ(c.Pixel(x, y), want) << "mode " << mode << " shift " << s.dx << "," << s.dy << " at "
+                                                   << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST(Canvas, CopyOntoItselfInPlaceChangesNothing)
+{
+    TCanvas c;
+    Fill(c, 5, 5, 0x777);
+    const auto before = Pixels(c);
+    for (TCopyMode mode : {cmSrcCopy, cmSrcPaint}) {
+        Copy(c, mode, 0, 0, 5, 5, &c, 0, 0);
+        EXPECT_EQ(Pixels(c), before);
+    }
+}
+
+}  // namespace

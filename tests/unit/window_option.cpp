@@ -1,0 +1,216 @@
+// The options dialog's window under the offscreen platform: layout, keys, modal result.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/qt/peers.h"
+#include "settings/options.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+TFormWindow* Window(TForm* f)
+{
+    return static_cast<TFormPeer*>(f->Peer())->window;
+}
+
+QWidget* Widget(TControl* c)
+{
+    return c->Peer()->widget;
+}
+
+// The control that holds the keyboard focus, a spin edit's inner line edit counting as it.
+TControl* Focused()
+{
+    QWidget* f = QApplication::focusWidget();
+    for (TComponent* c : FrmOption->Components())
+        if (auto* ctl = dynamic_cast<TControl*>(c))
+            if (f && (Widget(ctl) == f || Widget(ctl)->isAncestorOf(f)))
+                return ctl;
+    return nullptr;
+}
+
+// Runs the dialog modally; `inside` runs in its loop once it is up.
+TModalResult RunModal(std::function<void()> inside)
+{
+    QTimer::singleShot(0, [inside] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window(FrmOption)));
+        inside();
+    });
+    return FrmOption->ShowModal();
+}
+
+TEST(OptionDialog, TakesItsLookFromTheLayout)
+{
+    MakeForm();
+    TFrmOption* f = FrmOption;
+    EXPECT_EQ(f->Caption(), "Option");
+    EXPECT_EQ(f->BorderStyle(), fbsDialog);
+    EXPECT_EQ(f->Color(), clBackground);
+    EXPECT_EQ(f->Position(), poScreenCenter);
+    EXPECT_FALSE(f->ShowAtStart());
+    EXPECT_EQ(f->ActiveControl(), f->EdtWait);
+    EXPECT_EQ(f->ClientWidth(), 218);
+    EXPECT_EQ(f->ClientHeight(), 142);
+    EXPECT_TRUE(Window(f)->windowFlags() & Qt::Dialog);
+    EXPECT_EQ(f->Menu(), nullptr);
+
+    struct LabelCase {
+        TLabel* label;
+        const char* caption;
+        int left, top;
+    } labels[] = {{f->Label1, "Wait", 16, 16},
+                  {f->Label4, "msec", 111, 19},
+                  {f->Label2, "Size", 16, 48},
+                  {f->Label3, "X", 112, 48},
+                  {f->Label5, "Tutu", 16, 80}};
+    for (const auto& k : labels) {
+        EXPECT_EQ(k.label->Caption(), k.caption);
+        EXPECT_EQ(static_cast<QLabel*>(Widget(k.label))->text().toStdString(), k.caption);
+        EXPECT_EQ(Widget(k.label)->pos(), QPoint(k.left, k.top)) << k.caption;
+    }
+
+    struct SpinCase {
+        TSpinEdit* edit;
+        int lo, hi, value, tabOrder;
+        QRect bounds;
+    } spins[] = {{f->EdtWait, 1, 1000, 1, 0, {48, 12, 57, 23}},
+                 {f->EdtSizeX, 16, 1000, 16, 1, {48, 44, 57, 23}},
+                 {f->EdtSizeY, 16, 1000, 16, 2, {128, 44, 57, 23}},
+                 {f->EdtTutu, 1, 100, 1, 9, {48, 76, 57, 23}}};
+    for (const auto& k : spins) {
+        EXPECT_EQ(k.edit->MinValue(), k.lo) << k.edit->Name;
+        EXPECT_EQ(k.edit->MaxValue(), k.hi) << k.edit->Name;
+        EXPECT_EQ(k.edit->Value(), k.value) << k.edit->Name;
+        EXPECT_EQ(k.edit->TabOrder, k.tabOrder) << k.edit->Name;
+        EXPECT_EQ(Widget(k.edit)->geometry(), k.bounds) << k.edit->Name;
+    }
+
+    struct ButtonCase {
+        TButton* button;
+        const char* caption;
+        int tabOrder;
+    } buttons[] = {{f->Button1, "&OK", 3}, {f->Button2, "&Cancel", 4}};
+    for (const auto& k : buttons) {
+        auto* b = static_cast<QPushButton*>(Widget(k.button));
+        EXPECT_EQ(k.button->Caption(), k.caption);
+        EXPECT_EQ(b->text().toStdString(), k.caption);
+        EXPECT_EQ(k.button->TabOrder, k.tabOrder);
+        EXPECT_FALSE(b->isDefault());
+        EXPECT_FALSE(b->autoDefault());
+    }
+}
+
+TEST(OptionDialog, OpensOnTheIntervalAndTabsInTheStoredOrder)
+{
+    MakeForm();
+    std::vector<TControl*> visited;
+    const TModalResult r = RunModal([&] {
+        visited.push_back(Focused());
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.push_back(Focused());
+        }
+        FrmOption->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(r, mrOk);
+    TFrmOption* f = FrmOption;
+    EXPECT_EQ(visited, (std::vector<TControl*>{f->EdtWait, f->EdtSizeX, f->EdtSizeY, f->Button1, f->Button2,
+                                               f->EdtTutu, f->EdtWait}));
+    EXPECT_FALSE(f->Visible()) << "hidden once the result is set";
+}
+
+TEST(OptionDialog, EnterAndEscDoNothing)
+{
+    MakeForm();
+    int clicks = 0;
+    FrmOption->Button1->OnClick = [&](TObject*) { ++clicks; };
+    FrmOption->Button2->OnClick = [&](TObject*) { ++clicks; };
+    bool stillOpen = false;
+    const TModalResult r = RunModal([&] {
+        for (TControl* at : {static_cast<TControl*>(FrmOption->EdtWait), static_cast<TControl*>(FrmOption->Button1),
+                             static_cast<TControl*>(FrmOption->Button2)}) {
+            Widget(at)->setFocus();
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        stillOpen = FrmOption->Visible() && FrmOption->ModalResult() == mrNone;
+        FrmOption->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(r, mrOk);
+}
+
+TEST(OptionDialog, AButtonHandlerSetsTheResultThatEndsTheDialog)
+{
+    MakeForm();
+    FrmOption->Button2->OnClick = [](TObject* sender) {
+        EXPECT_EQ(sender, FrmOption->Button2);
+        FrmOption->SetModalResult(mrCancel);
+    };
+    FrmOption->Button1->OnClick = [](TObject*) { FrmOption->SetModalResult(mrOk); };
+    EXPECT_EQ(RunModal([] { QTest::mouseClick(Widget(FrmOption->Button2), Qt::LeftButton); }), mrCancel);
+    EXPECT_EQ(RunModal([] { QTest::keyClick(Widget(FrmOption->Button1), Qt::Key_Space); }), mrOk);
+    EXPECT_FALSE(FrmOption->Visible());
+}
+
+TEST(OptionDialog, ClosingThroughTheWindowSystemGivesCancel)
+{
+    MakeForm();
+    EXPECT_EQ(RunModal([] { Window(FrmOption)->windowHandle()->close(); }), mrCancel);
+    EXPECT_FALSE(FrmOption->Visible());
+    EXPECT_FALSE(Application->Terminated()) << "only the main window's close ends the program";
+}
+
+TEST(OptionDialog, TheMainWindowTakesNoInputWhileItIsOpen)
+{
+    MakeForm();
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Form1)));
+    int commands = 0, presses = 0;
+    Form1->Pause1->OnClick = [&](TObject*) { ++commands; };
+    Form1->PaintBox1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+    RunModal([] {
+        QTest::keyClick(Window(Form1), Qt::Key_P);
+        QTest::mouseClick(Widget(Form1->PaintBox1), Qt::LeftButton, {}, QPoint(30, 30));
+        FrmOption->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(commands, 0);
+    EXPECT_EQ(presses, 0);
+}
+
+TEST(SpinEdit, ValuesPutInAreClampedToTheRange)
+{
+    MakeForm();
+    TSpinEdit* e = FrmOption->EdtSizeX;  // 16 .. 1000
+    struct Case {
+        int put, read;
+    } cases[] = {{16, 16}, {500, 500}, {1000, 1000}, {15, 16}, {0, 16}, {-5, 16}, {1001, 1000}, {INT_MAX, 1000}};
+    for (const auto& k : cases) {
+        e->SetValue(k.put);
+        EXPECT_EQ(e->Value(), k.read) << k.put;
+        EXPECT_EQ(e->Text(), std::to_string(k.read));
+    }
+}
+
+TEST(SpinEdit, ReadingGivesTheTextOrTheMinimum)
+{
+    MakeForm();
+    TSpinEdit* e = FrmOption->EdtSizeY;  // 16 .. 1000
+    struct Case {
+        const char* text;
+        int read;
+    } cases[] = {{"40", 40}, {" 41 ", 41}, {"3", 3}, {"", 16}, {"abc", 16}, {"12x", 16}, {"-", 16},
+                 {"99999999999", 16}};
+    for (const auto& k : cases) {
+        e->SetText(k.text);
+        EXPECT_EQ(e->Value(), k.read) << '"' << k.text << '"';
+    }
+}
+
+}  // namespace
