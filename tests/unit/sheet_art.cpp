@@ -96,7 +96,7 @@ TEST(SheetArt, BrokenArtIsRefusedWithItsPlace)
     } cases[] = {
         {"row too short", shortRow, "bad.txt:3: row 1 of cell 0 1 has 23 characters, expected 24"},
         {"too few rows", fewRows, "bad.txt:2: cell 0 1 has 23 rows, expected 24"},
-        {"too many rows", head + SolidCell(0, 1, '.') + std::string(24, '.'), "bad.txt:27: unknown directive"},
+        {"too many rows", head + SolidCell(0, 1, '.') + std::string(24, '#'), "bad.txt:27: unknown directive"},
         {"unknown palette character", unknownChar, "bad.txt:26:21: character 'q' is not in this file's palette"},
         {"row outside the sheet", head + SolidCell(10, 0, '.'), "row 10 is outside 0..9"},
         {"column outside the sheet", head + SolidCell(0, 16, '.'), "column 16 is outside 0..15"},

@@ -1,7 +1,7 @@
 // Reads the sprite sheet's artwork from text and paints it into an RGB buffer; no toolkit.
 //
-// An art file is a list of directives, one per line; blank lines and lines starting with
-// '#' between directives are ignored:
+// An art file is a list of directives, one per line; blank lines and comments ("# ...", the
+// '#' standing alone so that a stray grid row of '#' is still caught) are ignored:
 //   color C RRGGBB [name]      palette of this file: character C stands for that colour
 //   cell ROW COL [title]       followed by exactly 24 rows of exactly 24 palette characters
 //   copy ROW COL from ROW COL  the first cell is a pixel copy of the second
@@ -107,7 +107,7 @@ inline Sheet Compose(const std::vector<ArtFile>& files)
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string where = f.name + ":" + std::to_string(i + 1);
             const std::vector<std::string> w = Words(lines[i]);
-            if (w.empty() || w[0][0] == '#') continue;
+            if (w.empty() || w[0] == "#") continue;
 
             if (w[0] == "color") {
                 if (w.size() < 3 || w[1].size() != 1)
@@ -153,8 +153,9 @@ inline Sheet Compose(const std::vector<ArtFile>& files)
                                    " already drawn at " + at);
                 at = where;
             } else {
-                throw ArtError(where + ": unknown directive '" + w[0] + "' (a cell has exactly " +
-                               std::to_string(Cell) + " rows)");
+                const bool strayRow = w[0].size() == static_cast<std::size_t>(Cell);
+                throw ArtError(where + ": unknown directive '" + w[0] + "'" +
+                               (strayRow ? " (a cell has exactly " + std::to_string(Cell) + " rows)" : ""));
             }
         }
     }
