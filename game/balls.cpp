@@ -53,7 +53,7 @@ void Break(int i)
     }
 }
 
-void Banner(const char* text)
+void PostBanner(const char* text)
 {
     std::snprintf(mes, sizeof mes, "%s", text);
     me = 12;
@@ -77,11 +77,11 @@ void Capture(int i)
         ++j;
     if (j < TubeSlots) {
         if (t[i] == bkBird) {
-            Banner("SC+100 PW+3!");
+            PostBanner("SC+100 PW+3!");
             sc += 10;
             pw += 3;
         } else if (t[i] == bkBlue) {
-            Banner("SC+300!");
+            PostBanner("SC+300!");
             sc += 30;
         } else {
             sc += 1;

@@ -94,8 +94,10 @@ TEST(TitleScreen, FirstBallEntersOnTheThirdTickAndStepsAtOnce)
     std::srand(seed);
     const int col = 1 + std::rand() % WX;
     const int h = 2 * (std::rand() % 2) - 1;
+    const int after = std::rand();
     std::srand(seed);
     Tick();
+    EXPECT_EQ(std::rand(), after) << "the title tick draws the column and the direction, nothing else";
     ASSERT_EQ(LiveBalls(), 1);
     EXPECT_EQ(t[0], bkGrey);
     EXPECT_EQ(tx[0], Cell * col);

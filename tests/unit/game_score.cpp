@@ -202,6 +202,22 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, WallStyle,
                                            StyleCase{"wraps", 3100, 3099, 15, 3299, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Score, ScoreJumpingFrom95To125TakesOneStep)
+{
+    sc = 95;
+    up = 99;
+    Tube(0, 5, 5);
+    Tube(1, 9, 9);
+    Ball(0, 5, 4, bkBlue);
+    Calm(2);
+    Tick();
+    EXPECT_EQ(sc, 125);
+    EXPECT_EQ(up, 299);
+    EXPECT_EQ(upc, 1);
+    Tick();
+    EXPECT_EQ(upc, 1);
+}
+
 TEST_F(Score, SixteenStepsBringStyleZeroBack)
 {
     ASSERT_TRUE(Differ(0, StyleRow, 1, StyleRow));
