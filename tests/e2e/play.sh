@@ -74,7 +74,7 @@ sleep 0.5
 xdotool mousemove --window "$main" 80 $((bar + 24 * 6 + 10)) mousedown 1
 for x in 104 128 152 176 200; do xdotool mousemove --window "$main" "$x" $((bar + 24 * 6 + 10)); sleep 0.05; done
 xdotool mouseup 1
-sleep 3
+sleep 2.5
 shot "$work/game.png"
 text_at "$work/game.png" 5 0 "S-" || fail "no score line after the click"
 
