@@ -1,9 +1,12 @@
+// The options dialog: interval, size for the next start, tubes per placement round.
 #include "settings/options.h"
+
+#include <algorithm>
 
 #include "app/form1.h"
 #include "game/state.h"
+#include "settings/prefs.h"
 
-// Placeholders until the options dialog lands.
 const THandler<TFrmOption> FrmOptionHandlers[2] = {
     {"Button1Click", &TFrmOption::Button1Click},
     {"Button2Click", &TFrmOption::Button2Click},
@@ -25,6 +28,45 @@ TFrmOption::TFrmOption(TComponent* Owner) : TForm(Owner, "FrmOption", BindHandle
 }
 
 TFrmOption::~TFrmOption() = default;
-void TFrmOption::Button1Click(TObject*) {}
-void TFrmOption::Button2Click(TObject*) {}
-void TForm1::Option1Click(TObject*) {}
+
+namespace {
+// A field may still hold typed text below its minimum ("3" on the way to "30"); what the
+// dialog stores stays within its ranges.
+int Read(const TSpinEdit* e) { return std::clamp(e->Value(), e->MinValue(), e->MaxValue()); }
+}  // namespace
+
+// The sizes are taken here, as OK is pressed; the rest after the dialog has closed.
+void TFrmOption::Button1Click(TObject*)
+{
+    NewSizeX = Read(EdtSizeX);
+    NewSizeY = Read(EdtSizeY);
+    SetModalResult(mrOk);
+}
+
+void TFrmOption::Button2Click(TObject*) { SetModalResult(mrCancel); }
+
+void TForm1::Option1Click(TObject*)
+{
+    // No tick may run under the modal dialog or its message box.
+    Timer1->SetEnabled(false);
+    try {
+        FrmOption->EdtWait->SetValue(pref[1]);
+        FrmOption->EdtSizeX->SetValue(pref[2]);
+        FrmOption->EdtSizeY->SetValue(pref[3]);
+        FrmOption->EdtTutu->SetValue(pref[4]);
+        if (FrmOption->ShowModal() == mrOk) {
+            pref[1] = Read(FrmOption->EdtWait);
+            // Compared with the size stored for the next start, not the running one.
+            if (FrmOption->NewSizeX != pref[2] || FrmOption->NewSizeY != pref[3])
+                ShowMessage("Please restart to change size.");
+            pref[2] = FrmOption->NewSizeX;
+            pref[3] = FrmOption->NewSizeY;
+            Timer1->SetInterval(UsedInterval(pref[1]));
+            pref[4] = Read(FrmOption->EdtTutu);
+        }
+    } catch (...) {
+        Timer1->SetEnabled(true);
+        throw;
+    }
+    Timer1->SetEnabled(true);
+}

@@ -367,6 +367,8 @@ TEST_F(SettingsFile, FuzzedFilesLoadExactlyAndAreUsedWithinRange)
                 for (int k = 0; k < 4; ++k)
                     b[at + k] = static_cast<unsigned char>(v >> (8 * k));
             }
+        // A fresh file each round: rewriting one file in place makes the file system flush it.
+        fs::remove(path);
         Put(path, b);
 
         Bytes want = DefaultBytes;
@@ -388,7 +390,7 @@ TEST_F(SettingsFile, FuzzedFilesLoadExactlyAndAreUsedWithinRange)
             ASSERT_EQ(UsedInterval(p[1]), p[1]);
         }
 
-        if (round % 40 == 0) {
+        if (round % 400 == 0) {  // a few only: each save waits for the disk
             ASSERT_TRUE(SavePrefs(path, p));
             ASSERT_EQ(Get(path), want);
         }

@@ -1,0 +1,275 @@
+// The Option command under the offscreen platform: the record into the dialog and back,
+// driven from inside the dialog's modal loop. The dialog's own look and keys: window_option.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/peers.h"
+#include "settings/options.h"
+#include "settings/prefs.h"
+#include "settings/save_fault.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+const char Restart[] = "Please restart to change size.";
+std::vector<std::string> shown;
+
+void Start(Prefs prefs = DefaultTestPrefs)
+{
+    MakeForm(1, prefs);
+    MessageHook = [](const std::string& text) { shown.push_back(text); };
+}
+
+// Chooses Option from the menu and runs `inside` once the dialog is open. `inside` must
+// close it; a dialog left open is cancelled after a while so that the test fails, not hangs.
+void WithDialog(const std::function<void()>& inside)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        EXPECT_TRUE(FrmOption->Visible());
+        EXPECT_FALSE(Form1->Timer1->Enabled()) << "no tick under the dialog";
+        inside();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the dialog was left open";
+        FrmOption->SetModalResult(mrCancel);
+    });
+    watchdog.start(10000);
+    Form1->Option1->Click();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(FrmOption->Visible());
+    EXPECT_TRUE(Form1->Timer1->Enabled()) << "enabled again whatever the result";
+}
+
+void Type(TSpinEdit* e, const std::string& text) { e->SetText(text); }
+void Ok() { FrmOption->Button1->Click(); }
+void Cancel() { FrmOption->Button2->Click(); }
+
+std::vector<int> Shown()
+{
+    return {FrmOption->EdtWait->Value(), FrmOption->EdtSizeX->Value(), FrmOption->EdtSizeY->Value(),
+            FrmOption->EdtTutu->Value()};
+}
+
+Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
+
+}  // namespace
+
+TEST(OptionCommand, OkWithoutChangesShowsNoMessageAndChangesNothing)
+{
+    Start({70, 100, 24, 20, 5});
+    WithDialog([] {
+        EXPECT_EQ(Shown(), (std::vector<int>{100, 24, 20, 5}));
+        Ok();
+    });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Now(), (Prefs{70, 100, 24, 20, 5}));
+    EXPECT_EQ(Form1->Timer1->Interval(), 100);
+}
+
+TEST(OptionCommand, OkAppliesTheIntervalAtOnceAndStoresTheTubes)
+{
+    Start();
+    WithDialog([] {
+        Type(FrmOption->EdtWait, "250");
+        Type(FrmOption->EdtTutu, "9");
+        Ok();
+    });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Now(), (Prefs{0, 250, 24, 20, 9}));
+    EXPECT_EQ(Form1->Timer1->Interval(), 250);
+}
+
+// The size is compared with what is stored for the next start, not with the running size.
+TEST(OptionCommand, SizeChangeIsAnnouncedEachTimeTheStoredSizeChanges)
+{
+    Start();
+    WithDialog([] {
+        Type(FrmOption->EdtSizeX, "30");
+        Ok();
+    });
+    EXPECT_EQ(shown, std::vector<std::string>{Restart});
+    EXPECT_EQ(Now(), (Prefs{0, 100, 30, 20, 5}));
+    EXPECT_EQ(WX, 24) << "the running playfield keeps its size";
+
+    WithDialog([] {
+        EXPECT_EQ(FrmOption->EdtSizeX->Value(), 30);
+        Ok();
+    });
+    EXPECT_EQ(shown.size(), 1u) << "30 is stored already";
+
+    WithDialog([] {
+        Type(FrmOption->EdtSizeX, "24");
+        Ok();
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{Restart, Restart}));
+    EXPECT_EQ(Now(), (Prefs{0, 100, 24, 20, 5}));
+
+    WithDialog([] {
+        Type(FrmOption->EdtSizeY, "16");
+        Ok();
+    });
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(pref[3], 16);
+    EXPECT_EQ(WY, 20);
+}
+
+// Cancel and the window system's close both forget what was typed.
+TEST(OptionCommand, LeavingWithoutOkForgetsTypedValues)
+{
+    Start({5, 100, 24, 20, 5});
+    const std::function<void()> leave[] = {Cancel,
+                                          [] { static_cast<TFormPeer*>(FrmOption->Peer())->window->close(); }};
+    for (const auto& how : leave) {
+        WithDialog([&] {
+            EXPECT_EQ(Shown(), (std::vector<int>{100, 24, 20, 5})) << "refilled from the record";
+            Type(FrmOption->EdtWait, "250");
+            Type(FrmOption->EdtSizeX, "40");
+            Type(FrmOption->EdtSizeY, "41");
+            Type(FrmOption->EdtTutu, "9");
+            how();
+        });
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(Now(), (Prefs{5, 100, 24, 20, 5}));
+        EXPECT_EQ(Form1->Timer1->Interval(), 100);
+    }
+}
+
+// Values from a settings file outside the ranges show clamped, and OK stores them so.
+TEST(OptionCommand, OutOfRangeValuesShowClampedAndOkStoresThem)
+{
+    Start({INT_MIN, INT_MAX, INT_MIN, 0, INT_MIN});
+    WithDialog([] {
+        EXPECT_EQ(Shown(), (std::vector<int>{1000, 16, 16, 1}));
+        Ok();
+    });
+    EXPECT_EQ(Now(), (Prefs{INT_MIN, 1000, 16, 16, 1}));
+    EXPECT_EQ(shown, std::vector<std::string>{Restart}) << "the stored size was clamped";
+    EXPECT_EQ(Form1->Timer1->Interval(), 1000);
+}
+
+TEST(OptionCommand, ValuesJustOutsideTheRangesShowClamped)
+{
+    Start({0, 0, 15, 16, 101});
+    WithDialog([] {
+        EXPECT_EQ(Shown(), (std::vector<int>{1, 16, 16, 100}));
+        Ok();
+    });
+    EXPECT_EQ(Now(), (Prefs{0, 1, 16, 16, 100}));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Form1->Timer1->Interval(), 1);
+}
+
+// A number field can hold typed text outside its range ("3" on the way to "30"); OK never
+// stores what the dialog's ranges forbid. The sizes are read at OK; the interval and the tube
+// count after the dialog has closed, when the field may have gone back to its last value.
+TEST(OptionCommand, TypedValuesOutsideTheRangesAreNeverStored)
+{
+    Start();
+    WithDialog([] {
+        Type(FrmOption->EdtWait, "0");
+        Type(FrmOption->EdtSizeX, "3");
+        Type(FrmOption->EdtSizeY, "5000");
+        Type(FrmOption->EdtTutu, "0");
+        Ok();
+    });
+    EXPECT_EQ(pref[2], 16);
+    EXPECT_EQ(pref[3], 1000);
+    EXPECT_GE(pref[1], 1);
+    EXPECT_LE(pref[1], 1000);
+    EXPECT_EQ(Form1->Timer1->Interval(), pref[1]);
+    EXPECT_GE(pref[4], 1);
+    EXPECT_LE(pref[4], 100);
+}
+
+TEST(OptionCommand, ModeAndPauseMarkSurviveTheDialog)
+{
+    Start();
+    for (TGameMode m : {moTitle, moPlay, moOver, moPause}) {
+        for (bool ok : {true, false}) {
+            SCOPED_TRACE(std::to_string(m) + (ok ? " ok" : " cancel"));
+            mo = m;
+            Form1->Pause1->SetChecked(m == moPause);
+            WithDialog([ok] {
+                Type(FrmOption->EdtWait, "120");
+                ok ? Ok() : Cancel();
+            });
+            EXPECT_EQ(mo, m);
+            EXPECT_EQ(Form1->Pause1->Checked(), m == moPause);
+        }
+    }
+}
+
+// No tick runs while the dialog is open, however long it stays open.
+TEST(OptionCommand, NoTickRunsWhileTheDialogIsOpen)
+{
+    Start({0, 1, 24, 20, 5});
+    int ticks = 0;
+    Form1->Timer1->OnTimer = [&](TObject*) { ++ticks; };
+    WithDialog([&] {
+        QTimer::singleShot(60, [] { Ok(); });
+    });
+    EXPECT_EQ(ticks, 0);
+}
+
+std::string TempDir()
+{
+    char tmpl[] = "/tmp/pebblorama-options-XXXXXX";
+    return mkdtemp(tmpl) ? tmpl : "";
+}
+
+TEST(OptionCommand, CloseSavesTheRecordTheDialogChanged)
+{
+    Start();
+    const std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    fi_ini = dir + "/.game";
+    WithDialog([] {
+        Type(FrmOption->EdtWait, "250");
+        Type(FrmOption->EdtTutu, "9");
+        Ok();
+    });
+    Form1->Quit1->Click();
+    EXPECT_FALSE(Form1->Visible());
+    std::int32_t back[5] = {};
+    LoadPrefs(fi_ini, back);
+    EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{0, 250, 24, 20, 9}));
+    std::filesystem::remove_all(dir);
+}
+
+// A save that fails loses the settings of this run but neither stops the close nor shows
+// anything, and the file of the last run stays as it was.
+TEST(OptionCommand, CloseGoesOnWhenTheSaveFails)
+{
+    Start();
+    const std::string dir = TempDir();
+    ASSERT_FALSE(dir.empty());
+    fi_ini = dir + "/.game";
+    const std::int32_t last[5] = {7, 8, 16, 17, 1};
+    ASSERT_TRUE(SavePrefs(fi_ini, last));
+    SaveFault = [](TSaveStep s) { return s == TSaveStep::Rename; };
+    pref[0] = 99;
+    Form1->Quit1->Click();
+    SaveFault = nullptr;
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(shown.empty());
+    std::int32_t back[5] = {};
+    LoadPrefs(fi_ini, back);
+    EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{7, 8, 16, 17, 1}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
+    std::filesystem::remove_all(dir);
+}

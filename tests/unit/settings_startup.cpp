@@ -1,0 +1,83 @@
+// Start-up with the settings record: the file beside the program, and values outside the
+// dialog's ranges, which are clamped where they are used while the record keeps them.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+
+#include "settings/prefs.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+struct UseCase {
+    Prefs loaded;
+    int wx, wy, interval;
+};
+
+void PrintTo(const UseCase& c, std::ostream* os)
+{
+    *os << c.loaded[0] << " " << c.loaded[1] << " " << c.loaded[2] << " " << c.loaded[3] << " " << c.loaded[4];
+}
+
+Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
+
+class StartupClamps : public ::testing::TestWithParam<UseCase> {};
+
+}  // namespace
+
+// Only sizes that clamp to a small playfield: the window is really built.
+TEST_P(StartupClamps, SizeAndIntervalAreClampedAndTheRecordKeepsWhatWasLoaded)
+{
+    const UseCase c = GetParam();
+    MakeForm(1, c.loaded);
+    EXPECT_EQ(WX, c.wx);
+    EXPECT_EQ(WY, c.wy);
+    EXPECT_EQ(SCX, 24 * c.wx);
+    EXPECT_EQ(SCY, 24 * c.wy);
+    EXPECT_EQ(Form1->ClientWidth(), SCX);
+    EXPECT_EQ(Form1->ClientHeight(), SCY);
+    EXPECT_EQ(Form1->Timer1->Interval(), c.interval);
+    EXPECT_EQ(Now(), c.loaded);
+    EXPECT_EQ(mo, moTitle);
+
+    // New game and the tube placement take at most 100 tubes, none for a count of 0 or less.
+    Form1->Shoki();
+    EXPECT_EQ(mo, moPlay);
+    EXPECT_LE(ik, 8);
+    if (c.loaded[4] <= 0) {
+        EXPECT_EQ(ik, 0);
+    }
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(Now(), c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StartupClamps,
+                         ::testing::Values(UseCase{{INT_MAX, INT_MIN, INT_MIN, 0, INT_MIN}, 16, 16, 1},
+                                           UseCase{{INT_MIN, INT_MAX, -1, 15, INT_MAX}, 16, 16, 1000},
+                                           UseCase{{-1, 0, 16, 17, 0}, 16, 17, 1},
+                                           UseCase{{0, 1001, 1, 2, 101}, 16, 16, 1000},
+                                           UseCase{{0, 1, 16, 16, 1}, 16, 16, 1}));
+
+// The next start reads what the last close wrote, from the hidden file beside the program.
+TEST(StartupFile, TheFileBesideTheProgramIsLoadedAndWrittenBackAtClose)
+{
+    const std::string path = SettingsPath(Application->ExeName());
+    const std::int32_t last[5] = {1234, 250, 16, 18, -7};
+    ASSERT_TRUE(SavePrefs(path, last));
+    Application->CreateForm(Form1);  // start-up's own loading, not the fixture's
+    std::remove(path.c_str());
+
+    EXPECT_EQ(fi_ini, path);
+    EXPECT_EQ(Now(), (Prefs{1234, 250, 16, 18, -7}));
+    EXPECT_EQ(WX, 16);
+    EXPECT_EQ(WY, 18);
+    EXPECT_EQ(Form1->Timer1->Interval(), 250);
+
+    pref[0] = 2000;
+    Form1->Quit1->Click();
+    std::int32_t back[5] = {};
+    LoadPrefs(path, back);
+    std::remove(path.c_str());
+    EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{2000, 250, 16, 18, -7}));
+}
