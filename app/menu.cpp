@@ -2,13 +2,9 @@
 #include "app/form1.h"
 #include "game/state.h"
 
-// Ends a game without game over: the high score is not touched. A paused game ends too, so
-// the check mark goes with it rather than showing a pause that no longer exists.
-void TForm1::Reset1Click(TObject*)
-{
-    Title();
-    Pause1->SetChecked(false);
-}
+// Ends a game without game over: the high score is not touched. The pause mark is left as it
+// was on purpose; the next game's first Pause sets it again and its second clears it.
+void TForm1::Reset1Click(TObject*) { Title(); }
 
 void TForm1::Pause1Click(TObject*)
 {

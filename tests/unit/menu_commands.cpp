@@ -51,7 +51,7 @@ TEST(Menu, PauseDoesNothingOnTheTitleOrAfterGameOver)
     }
 }
 
-TEST(Menu, ResetDuringPauseClearsTheCheckMark)
+TEST(Menu, ResetDuringPauseKeepsTheCheckMarkUntilTheNextGamesPause)
 {
     MakeForm(1);
     Form1->Shoki();
@@ -59,11 +59,14 @@ TEST(Menu, ResetDuringPauseClearsTheCheckMark)
     ASSERT_TRUE(Form1->Pause1->Checked());
     Form1->Reset1Click(nullptr);
     EXPECT_EQ(mo, moTitle);
-    EXPECT_FALSE(Form1->Pause1->Checked()) << "no pause is left to show";
+    EXPECT_TRUE(Form1->Pause1->Checked());
     Form1->Shoki();
     Form1->Pause1Click(nullptr);
     EXPECT_EQ(mo, moPause);
     EXPECT_TRUE(Form1->Pause1->Checked());
+    Form1->Pause1Click(nullptr);
+    EXPECT_EQ(mo, moPlay);
+    EXPECT_FALSE(Form1->Pause1->Checked());
 }
 
 TEST(Menu, ResetDuringGameOverActsLikeTheClick)
