@@ -3,7 +3,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench soak clean
+.PHONY: all deps build run test bench soak long-run clean
 
 all: build
 
@@ -19,16 +19,25 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory long-run SOAK_TICKS=50000 FUZZ_FILES=20000
 
+# One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPEBBLORAMA_BENCH=ON -DPEBBLORAMA_TESTS=OFF
-	cmake --build build-bench -j $(JOBS)
+	cmake --build build-bench -j $(JOBS) --target bench_tick
 	QT_QPA_PLATFORM=offscreen build-bench/bench/bench_tick
 
-soak: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPEBBLORAMA_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak
-	QT_QPA_PLATFORM=offscreen $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks 1000000
+soak:
+	$(MAKE) --no-print-directory long-run SOAK_TICKS=1000000 FUZZ_FILES=200000
+
+# Random games and random settings files in the sanitizer build (AddressSanitizer and
+# UndefinedBehaviorSanitizer), optimised so that many ticks fit in the time.
+SAN_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tools/soak/lsan.supp:print_suppressions=0
+long-run: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak pebblorama-prefs-fuzz
+	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-prefs-fuzz --files $(FUZZ_FILES)
+	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks $(SOAK_TICKS) --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

@@ -1,0 +1,318 @@
+// bench_tick: the play tick on the real main window, offscreen, against the floor of its two
+// whole-surface copies.
+//
+//   bench_tick                  runs itself once per size (24x20, 64x48, 200x200), then sums up
+//   bench_tick --size=WxH       one size, with Google Benchmark's own flags
+//   bench_tick --first-frame    start-up to the first presented frame, on whatever display is set
+//
+// Every timed tick starts from the same state: whatever a tick changed (balls, diggers, cells,
+// counters) is put back outside the timed part, so a load stays exactly what it claims to be.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "draw/sheet.h"
+#include "game/state.h"
+#include "platform/qt/peers.h"
+#include "settings/options.h"
+#include "settings/prefs.h"
+
+namespace {
+
+int W = 24, H = 20;
+
+void BenchPrefs()
+{
+    DefaultPrefs(pref);
+    pref[2] = W;
+    pref[3] = H;
+}
+unsigned BenchSeed() { return 1; }
+
+// Everything a play tick may change, so it can be put back.
+struct Snapshot {
+    TBallKind t[BallSlots];
+    std::int32_t tx[BallSlots], ty[BallSlots], th[BallSlots];
+    std::uint8_t ii[TubeSlots];
+    std::int32_t ix[TubeSlots], iy[TubeSlots], ik;
+    std::uint8_t d[DiggerSlots];
+    std::int32_t dx[DiggerSlots], dy[DiggerSlots], dh[DiggerSlots], dl[DiggerSlots];
+    std::int32_t sc, pw, tl, macht, lv, up, upc, die;
+    char mes[32];
+    std::uint8_t me;
+    TGameMode mo;
+    std::vector<TCellCode> map;
+
+    void Take()
+    {
+        std::copy(std::begin(::t), std::end(::t), t);
+        std::copy(std::begin(::tx), std::end(::tx), tx);
+        std::copy(std::begin(::ty), std::end(::ty), ty);
+        std::copy(std::begin(::th), std::end(::th), th);
+        std::copy(std::begin(::ii), std::end(::ii), ii);
+        std::copy(std::begin(::ix), std::end(::ix), ix);
+        std::copy(std::begin(::iy), std::end(::iy), iy);
+        std::copy(std::begin(::d), std::end(::d), d);
+        std::copy(std::begin(::dx), std::end(::dx), dx);
+        std::copy(std::begin(::dy), std::end(::dy), dy);
+        std::copy(std::begin(::dh), std::end(::dh), dh);
+        std::copy(std::begin(::dl), std::end(::dl), dl);
+        std::copy(std::begin(::mes), std::end(::mes), mes);
+        ik = ::ik, sc = ::sc, pw = ::pw, tl = ::tl, macht = ::macht, lv = ::lv, up = ::up, upc = ::upc, die = ::die;
+        me = ::me, mo = ::mo;
+        map.assign(g1, g1 + static_cast<std::size_t>(WX) * WY);
+    }
+
+    void Restore() const
+    {
+        std::copy(std::begin(t), std::end(t), ::t);
+        std::copy(std::begin(tx), std::end(tx), ::tx);
+        std::copy(std::begin(ty), std::end(ty), ::ty);
+        std::copy(std::begin(th), std::end(th), ::th);
+        std::copy(std::begin(ii), std::end(ii), ::ii);
+        std::copy(std::begin(ix), std::end(ix), ::ix);
+        std::copy(std::begin(iy), std::end(iy), ::iy);
+        std::copy(std::begin(d), std::end(d), ::d);
+        std::copy(std::begin(dx), std::end(dx), ::dx);
+        std::copy(std::begin(dy), std::end(dy), ::dy);
+        std::copy(std::begin(dh), std::end(dh), ::dh);
+        std::copy(std::begin(dl), std::end(dl), ::dl);
+        std::copy(std::begin(mes), std::end(mes), ::mes);
+        ::ik = ik, ::sc = sc, ::pw = pw, ::tl = tl, ::macht = macht, ::lv = lv, ::up = up, ::upc = upc, ::die = die;
+        ::me = me, ::mo = mo;
+        // Only the cells the tick changed, on the map and on the background.
+        for (std::size_t k = 0; k < map.size(); ++k) {
+            if (g1[k] == map[k])
+                continue;
+            g1[k] = map[k];
+            PaintCell(Cell * static_cast<int>(k % WX), Cell * static_cast<int>(k / WX), map[k]);
+        }
+    }
+};
+
+enum Load { Empty, Typical, Worst };
+const char* LoadName[] = {"empty", "typical", "worst"};
+
+// A game in progress with the given load: the map New game made, power high so the game goes
+// on, no spawn due, and balls and diggers scattered over it.
+void Arrange(Load load)
+{
+    if (mo != moPlay) {
+        Form1->Reset1Click(Form1->Reset1);
+        Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
+    }
+    std::mt19937 rng(7);
+    auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::fill(std::begin(t), std::end(t), bkNone);
+    std::fill(std::begin(d), std::end(d), 0);
+    pw = 1000;
+    tl = 0;
+    macht = 0;
+    me = 0;
+    const int balls = load == Empty ? 0 : load == Typical ? 100 : BallSlots;
+    const int diggers = load == Empty ? 0 : load == Typical ? 3 : DiggerSlots;
+    // Balls in open cells above the bottom row: some fall, some roll, some turn. Where the
+    // field has fewer open cells than balls, balls share cells, as they may at the entry.
+    for (int i = 0; i < balls; ++i) {
+        int c = 0, row = 0;
+        for (int tries = 0; tries < 1000; ++tries) {
+            c = 1 + r(WX - 2);
+            row = r(WY - 1);
+            if (!IsSolid(g1[c + row * WX]))
+                break;
+        }
+        t[i] = static_cast<TBallKind>(1 + (i % 7 == 6 ? 1 + r(3) : 0));
+        tx[i] = Cell * c;
+        ty[i] = Cell * row;
+        th[i] = r(2) ? 1 : -1;
+    }
+    for (int j = 0; j < diggers; ++j) {
+        d[j] = static_cast<std::uint8_t>(1 + r(4));
+        dh[j] = r(4);
+        // Away from the far edge, so it neither leaves nor ever looks beyond the map.
+        dx[j] = Cell * (1 + r(WX - 2));
+        dy[j] = Cell * (1 + r(WY - 2));
+        dl[j] = r(5);
+    }
+}
+
+Snapshot snap;
+
+void Tick(benchmark::State& state, Load load)
+{
+    Arrange(load);
+    snap.Take();
+    for (auto _ : state) {
+        Form1->Timer1Timer(Form1->Timer1);
+        state.PauseTiming();
+        snap.Restore();
+        state.ResumeTiming();
+    }
+    state.counters["balls"] = load == Empty ? 0 : load == Typical ? 100 : BallSlots;
+}
+
+// What every title and play tick cannot do without: background to frame, frame to view.
+void Floor(benchmark::State& state)
+{
+    TCanvas* frame = Form1->Image1->Canvas();
+    TCanvas* view = Form1->PaintBox1->Canvas();
+    for (auto _ : state) {
+        Form1->BitBlt(frame, 0, 0, SCX, SCY, Form1->Image3->Canvas(), 0, 0, cmSrcCopy);
+        view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY));
+    }
+}
+
+// Qt painting the view widget, which the screen does after every presented tick.
+void ViewPaint(benchmark::State& state)
+{
+    QWidget* w = Form1->PaintBox1->Peer()->widget;
+    QImage target(w->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        w->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+// Keeps each run's mean CPU time per iteration, for the ratios.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ns;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                ns[run.run_name.function_name] = run.GetAdjustedCPUTime() * 1e9 /
+                                                  benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+int OneSize(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Application->Initialize(argc, argv);
+    LoadStartupPrefs = BenchPrefs;
+    StartupSeed = BenchSeed;
+    Application->CreateForm(Form1);
+    Application->CreateForm(FrmOption);
+
+    benchmark::RegisterBenchmark("floor", Floor)->Unit(benchmark::kMicrosecond);
+    for (Load l : {Empty, Typical, Worst})
+        benchmark::RegisterBenchmark((std::string("tick/") + LoadName[l]).c_str(), Tick, l)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("view paint", ViewPaint)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    Recorder rec;
+    benchmark::RunSpecifiedBenchmarks(&rec);
+    benchmark::Shutdown();
+
+    const double floor = rec.ns["floor"];
+    std::string summary;
+    char line[160];
+    for (Load l : {Empty, Typical, Worst}) {
+        const auto it = rec.ns.find(std::string("tick/") + LoadName[l]);
+        if (it == rec.ns.end() || floor <= 0)
+            continue;
+        std::snprintf(line, sizeof line, "%dx%d %-8s tick %10.1f us  floor %10.1f us  ratio %5.2f\n", W, H,
+                      LoadName[l], it->second / 1e3, floor / 1e3, it->second / floor);
+        summary += line;
+    }
+    if (rec.ns.count("view paint") && floor > 0) {
+        std::snprintf(line, sizeof line, "%dx%d view paint by Qt %10.1f us (%.2f x floor)\n", W, H,
+                      rec.ns["view paint"] / 1e3, rec.ns["view paint"] / floor);
+        summary += line;
+    }
+    std::printf("\n%s", summary.c_str());
+    if (const char* out = std::getenv("BENCH_TICK_SUMMARY"))
+        std::ofstream(out, std::ios::app) << summary;
+    Application->DestroyForms();
+    return 0;
+}
+
+// Start-up to the first presented frame: the window is built and shown and the event loop
+// runs as in the program; the first tick's frame is on screen once Qt has painted the view.
+int FirstFrame(int argc, char** argv)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    Application->Initialize(argc, argv);
+    LoadStartupPrefs = [] { DefaultPrefs(pref); };
+    StartupSeed = BenchSeed;
+    Application->CreateForm(Form1);
+    Application->CreateForm(FrmOption);
+    const auto built = Clock::now();
+    static Clock::time_point presented;
+    TNotifyEvent tick = Form1->Timer1->OnTimer;
+    Form1->Timer1->OnTimer = [tick](TObject* s) {
+        tick(s);
+        Form1->PaintBox1->Peer()->widget->repaint();
+        presented = Clock::now();
+        Application->Terminate();
+    };
+    Application->Run();
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("first frame: %.1f ms after main (window built %.1f ms, timer interval %d ms), realtime %lld\n",
+                ms(presented - t0), ms(built - t0), UsedInterval(pref[1]),
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--first-frame"))
+            return FirstFrame(argc, argv);
+        if (std::sscanf(argv[i], "--size=%dx%d", &W, &H) == 2) {
+            std::memmove(argv + i, argv + i + 1, sizeof(char*) * (argc - i));
+            --argc;
+            return OneSize(argc, argv);
+        }
+    }
+    // One process per size: a window's size is fixed for its life, and the game state is global.
+    char file[] = "/tmp/bench-tick-XXXXXX";
+    const int fd = mkstemp(file);
+    if (fd < 0)
+        return 1;
+    close(fd);
+    setenv("BENCH_TICK_SUMMARY", file, 1);
+    int failed = 0;
+    for (const char* size : {"--size=24x20", "--size=64x48", "--size=200x200"}) {
+        std::vector<char*> args(argv, argv + argc);
+        args.insert(args.begin() + 1, const_cast<char*>(size));
+        args.push_back(nullptr);
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execv("/proc/self/exe", args.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    std::ifstream in(file);
+    std::printf("\nSummary (CPU time per tick; ratio = tick / floor):\n%s", std::string(std::istreambuf_iterator<char>(in), {}).c_str());
+    std::remove(file);
+    return failed;
+}
