@@ -1,0 +1,105 @@
+#!/bin/bash
+# The options dialog in a real X server: O opens it, typed values and OK (Alt+O) reach the
+# settings file at Esc. Then a settings path the program cannot write still ends with exit 0.
+set -u
+bin=$(readlink -f "$1")
+work=$(mktemp -d /tmp/pebblorama-e2e-options-XXXXXX)
+xpid="" gpid=""
+
+cleanup()
+{
+    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool xwininfo od; do
+    command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
+done
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+mkdir "$work/run"
+cp "$bin" "$work/run/pebblorama"
+cd "$work/run" || exit 1
+
+# Prints the id of the window with this exact name once it is mapped and viewable.
+viewable()
+{
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# Starts the program from here as ./pebblorama and focuses its main window.
+start()
+{
+    ./pebblorama >"$work/stderr" 2>&1 &
+    gpid=$!
+    main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
+    xdotool windowfocus --sync "$main" || fail "cannot focus the main window"
+}
+
+# Waits for the program to end and checks it ended well.
+finish()
+{
+    for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$gpid" 2>/dev/null && fail "still running after Esc"
+    wait "$gpid"
+    rc=$?
+    gpid=""
+    [ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$work/stderr")"
+}
+
+start
+sleep 0.5
+xdotool key --window "$main" o
+dlg=$(viewable Option) || fail "O did not open the Option window"
+xdotool windowfocus --sync "$dlg" || fail "cannot focus the dialog"
+# Focus starts on the interval; Tab visits the sizes, OK, Cancel, then the tubes.
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 50 250
+xdotool key --delay 50 Tab Tab Tab Tab Tab ctrl+a
+xdotool type --delay 50 9
+# OK by its mnemonic. Under Xvfb the toolkit loses the Alt of the first Alt chord that
+# follows typed keys, so the chord is sent again while the dialog is still open.
+open_dialog() { xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1; }
+for try in 1 2 3 4 5; do
+    sleep 0.5
+    xdotool key alt+o
+    for _ in $(seq 20); do open_dialog || break; sleep 0.1; done
+    open_dialog || break
+done
+open_dialog && fail "Alt+O did not close the dialog"
+[ "$try" -gt 1 ] && echo "note: Alt+O took $try tries"
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers Escape
+finish
+
+want="00 00 00 00 fa 00 00 00 18 00 00 00 14 00 00 00 09 00 00 00"
+got=$(od -An -v -tx1 .pebblorama 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+[ "$got" = "$want" ] || fail "settings file holds '$got', wanted '$want'"
+
+# A folder where the settings file belongs: nothing is saved, the folder stays, exit code 0.
+rm .pebblorama
+mkdir .pebblorama
+start
+xdotool key --clearmodifiers Escape
+finish
+[ -d .pebblorama ] || fail "the folder at the settings path was replaced"
+[ -z "$(ls -A .pebblorama)" ] || fail "something was written into the folder"
+[ "$(ls -A | sort | tr '\n' ' ')" = ".pebblorama pebblorama " ] || fail "left behind: $(ls -A)"
+
+echo "options dialog end to end: ok"
