@@ -1,6 +1,8 @@
 // Balls: how they move, what they break, what the cells they reach do to them.
 #include "game/balls.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +29,96 @@ void Clear(int col, int row)
     g1[col + row * WX] = ccEmpty;
     ClearCell(Cell * col, Cell * row);
 }
+
+// Occupancy: live balls per cell over columns -1 .. WX (title balls step past the edges) and
+// rows 0 .. WY - 1, so that checkT need not scan all 512 slots twice for every ball. It holds
+// only while a ball pass runs: built from the live slots as the pass starts, changed with
+// every ball the pass moves, frees or hatches, emptied as it ends. The tables stay the truth;
+// whatever writes them between ticks cannot leave it stale. The storage is static, sized for
+// the largest field start-up allows, so nothing is allocated.
+constexpr int GridCells = (1000 + 2) * 1000;
+std::uint16_t grid[GridCells];
+int counted[BallSlots];  // the grid cell slot i is counted in, or -1
+bool gridOn;
+
+// The grid cell of a position, or -1 when it has none: off the grid, or not on a cell corner.
+int GridCell(int x, int y)
+{
+    if (x % Cell || y % Cell)
+        return -1;
+    const int col = x / Cell, row = y / Cell;
+    if (col < -1 || col > WX || row < 0 || row >= WY)
+        return -1;
+    return col + 1 + row * (WX + 2);
+}
+
+void GridOff()
+{
+    for (int& k : counted)
+        if (k >= 0) {
+            grid[k] = 0;
+            k = -1;
+        }
+    gridOn = false;
+}
+
+// Counts slot i where it stands now; a ball the grid cannot hold turns the grid off.
+void Count(int i)
+{
+    const int k = GridCell(tx[i], ty[i]);
+    if (k < 0) {
+        GridOff();
+        return;
+    }
+    ++grid[k];
+    counted[i] = k;
+}
+
+void Uncount(int i)
+{
+    if (counted[i] >= 0) {
+        --grid[counted[i]];
+        counted[i] = -1;
+    }
+}
+
+void Moved(int i)
+{
+    if (!gridOn)
+        return;
+    Uncount(i);
+    Count(i);
+}
+
+void Free(int i)
+{
+    t[i] = bkNone;
+    if (gridOn)
+        Uncount(i);
+}
+
+// One ball pass.
+struct Occupancy {
+    Occupancy()
+    {
+        // Nested, switched off, or a field start-up would not make: scan instead.
+        if (gridOn || !UseBallGrid || WX < 1 || WY < 1 || (static_cast<long long>(WX) + 2) * WY > GridCells)
+            return;
+        std::fill(std::begin(counted), std::end(counted), -1);
+        gridOn = mine = true;
+        for (int i = 0; i < BallSlots && gridOn; ++i)
+            if (t[i] != bkNone)
+                Count(i);
+    }
+    ~Occupancy()
+    {
+        if (mine)
+            GridOff();
+    }
+    Occupancy(const Occupancy&) = delete;
+    Occupancy& operator=(const Occupancy&) = delete;
+    bool mine = false;
+};
 
 int FreeBall()
 {
@@ -97,7 +189,7 @@ void Capture(int i)
             Form1->BitBlt(Form1->Image3->Canvas(), x, y, Cell, Cell, Form1->Image2->Canvas(), Cell * NearFullColumn,
                           Cell * NearFullRow, cmSrcCopy);
     }
-    t[i] = bkNone;
+    Free(i);
 }
 
 void Hatch()
@@ -112,6 +204,8 @@ void Hatch()
         ty[j] = 0;
         const int dir = std::rand() % 2;
         th[j] = 2 * dir - 1;
+        if (gridOn)
+            Count(j);
     }
 }
 
@@ -124,7 +218,7 @@ void Effect(int i)
         if (t[i] == bkGrey) {
             if (pw > 0)
                 --pw;
-            t[i] = bkNone;
+            Free(i);
         } else {
             sc += 3;
             Clear(col, row);
@@ -165,7 +259,21 @@ void Effect(int i)
 
 }  // namespace
 
+bool UseBallGrid = true;
+
 bool checkT(int x, int y)
+{
+    if (gridOn) {
+        // Every live ball stands on a grid cell, so a position off the grid holds none.
+        if (x % Cell == 0 && y % Cell == 0) {
+            const int k = GridCell(x, y);
+            return k >= 0 && grid[k] > 0;
+        }
+    }
+    return checkTScan(x, y);
+}
+
+bool checkTScan(int x, int y)
 {
     for (int i = 0; i < BallSlots; ++i)
         if (t[i] != bkNone && ty[i] == y && tx[i] - x < Cell && x - tx[i] < Cell)
@@ -179,6 +287,7 @@ void StepBall(int i)
     const int col = x / Cell, row = y / Cell;
     if (!IsSolid(CellAt(col, row + 1)) && !checkT(x, y + Cell)) {
         ty[i] = y + Cell;
+        Moved(i);
         return;
     }
     if (IsSolid(CellAt(col + h, row)) || checkT(x + Cell * h, y)) {
@@ -186,6 +295,7 @@ void StepBall(int i)
         return;
     }
     tx[i] = x + Cell * h;
+    Moved(i);
 }
 
 void SpawnBall()
@@ -208,6 +318,7 @@ void SpawnBall()
 
 void PassBalls()
 {
+    const Occupancy occupancy;
     const int bottom = Cell * (WY - 1);
     for (int i = 0; i < BallSlots; ++i) {
         if (t[i] == bkNone)
@@ -216,7 +327,7 @@ void PassBalls()
         if (ty[i] == bottom) {
             if (t[i] == bkGrey && pw > 0)
                 --pw;
-            t[i] = bkNone;
+            Free(i);
             continue;
         }
         Break(i);
@@ -247,18 +358,19 @@ void SpawnTitleBall()
 
 void PassTitleBalls()
 {
+    const Occupancy occupancy;
     const int bottom = Cell * (WY - 1);
     for (int i = 0; i < BallSlots; ++i) {
         if (t[i] == bkNone)
             continue;
         if (ty[i] == bottom) {
-            t[i] = bkNone;
+            Free(i);
             continue;
         }
         // A ball outside the field's columns would never be seen again.
         const int col = tx[i] / Cell;
         if (tx[i] < 0 || col >= WX) {
-            t[i] = bkNone;
+            Free(i);
             continue;
         }
         StepBall(i);

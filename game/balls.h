@@ -1,8 +1,13 @@
 // Balls: occupancy, the movement step, and the title and play spawns and passes.
 #pragma once
 
-// True when a live ball stands at (x, y).
+// True when a live ball stands at (x, y). During a ball pass it asks a count of balls per
+// cell; it gives exactly the answer of the plain scan below.
 bool checkT(int x, int y);
+// The scan over every slot: a live ball on row y less than a cell away from x.
+bool checkTScan(int x, int y);
+// Off: checkT always scans. Only for comparing the two.
+extern bool UseBallGrid;
 // Fall, turn or roll one cell; shared by title and play balls.
 void StepBall(int i);
 
