@@ -193,6 +193,7 @@ void ViewPaint(benchmark::State& state)
 // Keeps each run's mean CPU time per iteration, for the ratios.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    Recorder() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     std::map<std::string, double> ns;
     void ReportRuns(const std::vector<Run>& runs) override
     {
