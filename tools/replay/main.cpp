@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Trace trace;
     int code = 0;
+    int line = 0;  // the command running, for a message when it throws
     try {
         Application->Initialize(argc, argv);
         LoadStartupPrefs = HeaderPrefs;
@@ -144,6 +145,7 @@ int main(int argc, char** argv)
         Application->CreateForm(FrmOption);
         trace.Line("start");
         for (const Command& c : script.body) {
+            line = c.line;
             if (!Run(c, trace, shots, error)) {
                 std::fprintf(stderr, "pebblorama-replay: script line %d: %s\n", c.line, error.c_str());
                 code = 1;
@@ -151,8 +153,12 @@ int main(int argc, char** argv)
             }
         }
     } catch (const std::exception& e) {
+        // The program would show this in its message box and go on; a replay stops here.
         trace.Flush();
-        std::fprintf(stderr, "pebblorama-replay: %s\n", e.what());
+        if (line)
+            std::fprintf(stderr, "pebblorama-replay: script line %d: %s\n", line, e.what());
+        else
+            std::fprintf(stderr, "pebblorama-replay: start-up: %s\n", e.what());
         return 1;
     }
     trace.Flush();

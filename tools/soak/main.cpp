@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTimer>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -137,6 +139,8 @@ private:
             Pause();
         if (Chance(20000))
             Reset();
+        if (Chance(5000))
+            Dialog();
         if (Chance(2000))
             Tubes();
     }
@@ -214,6 +218,28 @@ private:
         Form1->Reset1Click(Form1->Reset1);
         ++stats["reset"];
         After("reset");
+    }
+
+    // The options dialog, filled in as a player might type, then OK or Cancel.
+    void Dialog()
+    {
+        static const char* texts[] = {"", "abc", "-5", "0", "1", "2", "8", "16", "60", "100", "1000", "1001", "99999999999"};
+        auto text = [this] { return std::string(texts[Between(0, std::size(texts) - 1)]); };
+        const std::string wait = text(), w = text(), h = text(), tubes = text();
+        const bool ok = Chance(4) != 0;
+        // The dialog runs its own event loop; this is the player's typing inside it.
+        QTimer::singleShot(0, [=] {
+            FrmOption->EdtWait->SetText(wait);
+            FrmOption->EdtSizeX->SetText(w);
+            FrmOption->EdtSizeY->SetText(h);
+            FrmOption->EdtTutu->SetText(tubes);
+            (ok ? FrmOption->Button1 : FrmOption->Button2)->Click();
+        });
+        Form1->Option1Click(Form1->Option1);
+        for (int k = 1; k < PrefCount; ++k)
+            Log("pref " + std::to_string(k) + " " + std::to_string(pref[k]));
+        ++stats[ok ? "options ok" : "options cancel"];
+        After("options");
     }
 
     void Tubes()
@@ -427,7 +453,8 @@ int Parent(const char* self)
     for (const auto& [k, v] : total) {
         if (k.rfind("ticks ", 0) == 0)
             ticks += v;
-        else if (k.rfind("down ", 0) == 0 || k.rfind("move ", 0) == 0 || k == "pause" || k == "reset" || k == "pref 4")
+        else if (k.rfind("down ", 0) == 0 || k.rfind("move ", 0) == 0 || k.rfind("options ", 0) == 0 || k == "pause" ||
+                 k == "reset" || k == "pref 4")
             inputs += v;
     }
     std::printf("soak total: %lld ticks, %lld inputs", ticks, inputs);
