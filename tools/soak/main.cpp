@@ -163,8 +163,8 @@ private:
                     x = Coord(SCX);
                     y = Coord(SCY);
                 } else {
-                    x = Clamp(x + Between(-1, 1) * Cell + Between(-5, 5));
-                    y = Clamp(y + Between(-1, 1) * Cell + Between(-5, 5));
+                    x = Nudge(x);
+                    y = Nudge(y);
                 }
                 Move(true, x, y);
             }
@@ -184,7 +184,12 @@ private:
         stats["steering clicks"] += std::min<long long>(3, route.size());
     }
 
-    static int Clamp(int v) { return v < -100000 ? -100000 : v > 100000 ? 100000 : v; }
+    // The next position of a stroke: about a cell on, kept in range near the ends of int.
+    int Nudge(int v)
+    {
+        const long long next = static_cast<long long>(v) + Between(-1, 1) * Cell + Between(-5, 5);
+        return static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX));
+    }
 
     void Down(TMouseButton b, int x, int y)
     {
