@@ -117,8 +117,9 @@ TMenuItem::~TMenuItem() = default;
 void TMenuItem::SetCaption(const std::string& c)
 {
     caption = c;
-    peer->action.setText(QString::fromStdString(c));
+    // A separator shows only its line; Qt would draw a caption beside it.
     peer->action.setSeparator(c == "-");
+    peer->action.setText(c == "-" ? QString() : QString::fromStdString(c));
 }
 
 void TMenuItem::SetShortCut(int key)

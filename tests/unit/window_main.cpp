@@ -137,9 +137,7 @@ TEST(MainWindow, FileMenuHoldsItsEntriesInOrderWithSingleKeys)
         EXPECT_EQ(a->isSeparator(), e.item == Form1->N1);
         EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText).toStdString(), e.keys);
         EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
-        if (e.item != Form1->N1) {
-            EXPECT_EQ(a->text().toStdString(), e.caption);
-        }
+        EXPECT_EQ(a->text().toStdString(), e.item == Form1->N1 ? "" : e.caption) << "a separator shows no text";
     }
     EXPECT_TRUE(Action(Form1->Pause1)->isCheckable());
     EXPECT_FALSE(Action(Form1->Pause1)->isChecked());
