@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QString>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <climits>
@@ -365,8 +367,17 @@ void SoakPrefs()
 }
 unsigned SoakSeed() { return given.seed; }
 
+// The offscreen platform's notes about what it cannot do are no news in a soak.
+void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("does not support raise")) || text.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 int Child(int argc, char** argv)
 {
+    qInstallMessageHandler(QuietQt);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application->Initialize(argc, argv);
     MessageHook = [](const std::string&) {};
