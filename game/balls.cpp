@@ -1,14 +1,13 @@
 // Balls: how they move, what they break, what the cells they reach do to them.
 #include "game/balls.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/form1.h"
 #include "draw/sheet.h"
 #include "field/tubes.h"
+#include "game/occupancy.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 
@@ -30,95 +29,11 @@ void Clear(int col, int row)
     ClearCell(Cell * col, Cell * row);
 }
 
-// Occupancy: live balls per cell over columns -1 .. WX (title balls step past the edges) and
-// rows 0 .. WY - 1, so that checkT need not scan all 512 slots twice for every ball. It holds
-// only while a ball pass runs: built from the live slots as the pass starts, changed with
-// every ball the pass moves, frees or hatches, emptied as it ends. The tables stay the truth;
-// whatever writes them between ticks cannot leave it stale. The storage is static, sized for
-// the largest field start-up allows, so nothing is allocated.
-constexpr int GridCells = (1000 + 2) * 1000;
-std::uint16_t grid[GridCells];
-int counted[BallSlots];  // the grid cell slot i is counted in, or -1
-bool gridOn;
-
-// The grid cell of a position, or -1 when it has none: off the grid, or not on a cell corner.
-int GridCell(int x, int y)
-{
-    if (x % Cell || y % Cell)
-        return -1;
-    const int col = x / Cell, row = y / Cell;
-    if (col < -1 || col > WX || row < 0 || row >= WY)
-        return -1;
-    return col + 1 + row * (WX + 2);
-}
-
-void GridOff()
-{
-    for (int& k : counted)
-        if (k >= 0) {
-            grid[k] = 0;
-            k = -1;
-        }
-    gridOn = false;
-}
-
-// Counts slot i where it stands now; a ball the grid cannot hold turns the grid off.
-void Count(int i)
-{
-    const int k = GridCell(tx[i], ty[i]);
-    if (k < 0) {
-        GridOff();
-        return;
-    }
-    ++grid[k];
-    counted[i] = k;
-}
-
-void Uncount(int i)
-{
-    if (counted[i] >= 0) {
-        --grid[counted[i]];
-        counted[i] = -1;
-    }
-}
-
-void Moved(int i)
-{
-    if (!gridOn)
-        return;
-    Uncount(i);
-    Count(i);
-}
-
 void Free(int i)
 {
     t[i] = bkNone;
-    if (gridOn)
-        Uncount(i);
+    Freed(i);
 }
-
-// One ball pass.
-struct Occupancy {
-    Occupancy()
-    {
-        // Nested, switched off, or a field start-up would not make: scan instead.
-        if (gridOn || !UseBallGrid || WX < 1 || WY < 1 || (static_cast<long long>(WX) + 2) * WY > GridCells)
-            return;
-        std::fill(std::begin(counted), std::end(counted), -1);
-        gridOn = mine = true;
-        for (int i = 0; i < BallSlots && gridOn; ++i)
-            if (t[i] != bkNone)
-                Count(i);
-    }
-    ~Occupancy()
-    {
-        if (mine)
-            GridOff();
-    }
-    Occupancy(const Occupancy&) = delete;
-    Occupancy& operator=(const Occupancy&) = delete;
-    bool mine = false;
-};
 
 int FreeBall()
 {
@@ -126,6 +41,18 @@ int FreeBall()
         if (t[i] == bkNone)
             return i;
     return -1;
+}
+
+// Slot i becomes a ball of this kind on the top row, in a random column 1 .. columns, heading a
+// random way; the column is drawn first.
+void Drop(int i, TBallKind kind, int columns)
+{
+    t[i] = kind;
+    const int col = std::rand() % columns;
+    tx[i] = Cell * (1 + col);
+    ty[i] = 0;
+    const int dir = std::rand() % 2;
+    th[i] = 2 * dir - 1;
 }
 
 // Red and bird balls break armour below, or beside when standing on something solid;
@@ -198,14 +125,8 @@ void Hatch()
         const int j = FreeBall();
         if (j < 0)
             continue;
-        t[j] = bkBird;
-        const int col = std::rand() % (WX - 2);
-        tx[j] = Cell * (1 + col);
-        ty[j] = 0;
-        const int dir = std::rand() % 2;
-        th[j] = 2 * dir - 1;
-        if (gridOn)
-            Count(j);
+        Drop(j, bkBird, WX - 2);
+        Moved(j);
     }
 }
 
@@ -263,13 +184,8 @@ bool UseBallGrid = true;
 
 bool checkT(int x, int y)
 {
-    if (gridOn) {
-        // Every live ball stands on a grid cell, so a position off the grid holds none.
-        if (x % Cell == 0 && y % Cell == 0) {
-            const int k = GridCell(x, y);
-            return k >= 0 && grid[k] > 0;
-        }
-    }
+    if (const auto counted = Occupied(x, y))
+        return *counted;
     return checkTScan(x, y);
 }
 
@@ -318,7 +234,7 @@ void SpawnBall()
 
 void PassBalls()
 {
-    const Occupancy occupancy;
+    const BallPass pass(UseBallGrid);
     const int bottom = Cell * (WY - 1);
     for (int i = 0; i < BallSlots; ++i) {
         if (t[i] == bkNone)
@@ -347,18 +263,13 @@ void SpawnTitleBall()
     const int i = FreeBall();
     if (i < 0)
         return;
-    t[i] = bkGrey;
     // Columns 1 .. WX: one ball in WX starts just past the right edge and is freed unseen.
-    const int col = std::rand() % WX;
-    tx[i] = Cell * (1 + col);
-    ty[i] = 0;
-    const int dir = std::rand() % 2;
-    th[i] = 2 * dir - 1;
+    Drop(i, bkGrey, WX);
 }
 
 void PassTitleBalls()
 {
-    const Occupancy occupancy;
+    const BallPass pass(UseBallGrid);
     const int bottom = Cell * (WY - 1);
     for (int i = 0; i < BallSlots; ++i) {
         if (t[i] == bkNone)

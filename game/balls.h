@@ -1,4 +1,4 @@
-// Balls: occupancy, the movement step, and the title and play spawns and passes.
+// Balls: the occupancy check, the movement step, and the title and play spawns and passes.
 #pragma once
 
 // True when a live ball stands at (x, y). During a ball pass it asks a count of balls per
