@@ -7,32 +7,19 @@ build=${1:-build-bench}
 prog=$(cd "$(dirname "$build/pebblorama")" && pwd)/pebblorama
 bench=$(cd "$build/bench" && pwd)/bench_tick
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../tests/support/xserver.sh"
 [ -x "$prog" ] && [ -x "$bench" ] || fail "build pebblorama and bench_tick in $build first"
 
 work=$(mktemp -d) || fail "no temporary folder"
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  xserver_stop
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-for n in 71 72 73 74 75 76 77 78 79; do
-  [ -e /tmp/.X$n-lock ] && continue
-  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  sleep 1
-  if kill -0 $xvfb_pid 2>/dev/null && xdpyinfo -display :$n >/dev/null 2>&1; then
-    export DISPLAY=:$n
-    break
-  fi
-  kill $xvfb_pid 2>/dev/null
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "could not start Xvfb on any of :71 to :79"
-unset QT_QPA_PLATFORM
+xserver_start "$work" || fail "could not start Xvfb"
 
 # CPU seconds (user + system) a process has used so far.
 cpu() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' /proc/$1/stat; }

@@ -4,12 +4,13 @@
 set -u
 bin=$(readlink -f "$1")
 work=$(mktemp -d /tmp/pebblorama-e2e-options-XXXXXX)
-xpid="" gpid=""
+gpid=""
+. "$(dirname "$0")/../support/xserver.sh"
 
 cleanup()
 {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    xserver_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -18,12 +19,7 @@ for tool in Xvfb xdotool xwininfo od; do
     command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
+xserver_start "$work" || fail "Xvfb did not start"
 
 mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"

@@ -7,24 +7,20 @@ set -u
 bin=$(readlink -f "$1")
 sheet=$(readlink -f "$(dirname "$0")/../../assets/sheet.png")
 work=$(mktemp -d /tmp/pebblorama-e2e-play-XXXXXX)
-xpid="" gpid=""
+gpid=""
+. "$(dirname "$0")/../support/xserver.sh"
 
 cleanup()
 {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    xserver_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ -f "$sheet" ] || fail "no sprite sheet at $sheet"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
+xserver_start "$work" || fail "Xvfb did not start"
 
 mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"

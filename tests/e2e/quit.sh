@@ -4,40 +4,26 @@
 prog=$1
 shot=$2
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/xserver.sh"
 [ -x "$prog" ] || fail "no program at '$prog'"
 for tool in Xvfb xdotool xwininfo; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
 
 work=$(mktemp -d) || fail "no temporary folder"
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  xserver_stop
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-# A display number nobody uses; Xvfb says so by staying up.
-for n in 91 92 93 94 95 96 97 98 99; do
-  [ -e /tmp/.X$n-lock ] && continue
-  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  sleep 1
-  if kill -0 $xvfb_pid 2>/dev/null && xdpyinfo -display :$n >/dev/null 2>&1; then
-    export DISPLAY=:$n
-    break
-  fi
-  kill $xvfb_pid 2>/dev/null
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "could not start Xvfb on any of :91 to :99"
+xserver_start "$work" || fail "could not start Xvfb"
 
 # A fresh folder: the settings file follows argument 0, so it lands here.
 cp "$prog" "$work/pebblorama" || fail "cannot copy the program"
 cd "$work" || fail "cannot enter $work"
-unset QT_QPA_PLATFORM
 ./pebblorama >"$work/app.log" 2>&1 &
 app_pid=$!
 

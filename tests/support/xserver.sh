@@ -1,0 +1,22 @@
+# A private X server for one run; sourced (POSIX sh) by the end-to-end tests and bench/measure.sh.
+
+xvfb_pid=""
+
+# Starts Xvfb in the background on a display it picks itself, so runs side by side cannot take
+# the same one; its display number and log go to folder $1. Points DISPLAY and Qt at it.
+# Fails when no display is announced within 10 s.
+xserver_start()
+{
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
+    [ -s "$1/display" ] || return 1
+    export DISPLAY=":$(cat "$1/display")"
+    export QT_QPA_PLATFORM=xcb
+}
+
+xserver_stop()
+{
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+}
