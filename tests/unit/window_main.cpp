@@ -8,20 +8,9 @@
 
 #include <stdexcept>
 
-#include "platform/qt/peers.h"
-#include "tests/support/fixture.h"
+#include "tests/unit/window_peers.h"
 
 namespace {
-
-TFormWindow* Window(TForm* f)
-{
-    return static_cast<TFormPeer*>(f->Peer())->window;
-}
-
-QWidget* Widget(TControl* c)
-{
-    return c->Peer()->widget;
-}
 
 QAction* Action(TMenuItem* item)
 {

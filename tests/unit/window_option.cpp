@@ -7,21 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/peers.h"
 #include "settings/options.h"
-#include "tests/support/fixture.h"
+#include "tests/unit/window_peers.h"
 
 namespace {
-
-TFormWindow* Window(TForm* f)
-{
-    return static_cast<TFormPeer*>(f->Peer())->window;
-}
-
-QWidget* Widget(TControl* c)
-{
-    return c->Peer()->widget;
-}
 
 // The control that holds the keyboard focus, a spin edit's inner line edit counting as it.
 TControl* Focused()
