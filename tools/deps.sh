@@ -10,7 +10,7 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing:$missing"
   apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+  DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
 else
   echo "Missing Debian packages. Install them with:"
   echo "  sudo apt-get install -y$missing"
