@@ -10,16 +10,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../tests/support/xserver.sh"
 [ -x "$prog" ] && [ -x "$bench" ] || fail "build pebblorama and bench_tick in $build first"
 
-work=$(mktemp -d) || fail "no temporary folder"
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  xserver_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-xserver_start "$work" || fail "could not start Xvfb"
+session_start || fail "could not start Xvfb"
 
 # CPU seconds (user + system) a process has used so far.
 cpu() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' /proc/$1/stat; }

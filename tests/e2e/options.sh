@@ -3,23 +3,14 @@
 # settings file at Esc. Then a settings path the program cannot write still ends with exit 0.
 set -u
 bin=$(readlink -f "$1")
-work=$(mktemp -d /tmp/pebblorama-e2e-options-XXXXXX)
-gpid=""
 . "$(dirname "$0")/../support/xserver.sh"
 
-cleanup()
-{
-    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-    xserver_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 for tool in Xvfb xdotool xwininfo od; do
     command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
 
-xserver_start "$work" || fail "Xvfb did not start"
+session_start || fail "Xvfb did not start"
 
 mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"
@@ -43,7 +34,7 @@ viewable()
 start()
 {
     ./pebblorama >"$work/stderr" 2>&1 &
-    gpid=$!
+    app_pid=$!
     main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
     xdotool windowfocus --sync "$main" || fail "cannot focus the main window"
 }
@@ -51,12 +42,8 @@ start()
 # Waits for the program to end and checks it ended well.
 finish()
 {
-    for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$gpid" 2>/dev/null && fail "still running after Esc"
-    wait "$gpid"
-    rc=$?
-    gpid=""
-    [ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$work/stderr")"
+    app_wait || fail "still running after Esc"
+    [ "$app_rc" -eq 0 ] || fail "exit code $app_rc: $(cat "$work/stderr")"
 }
 
 start

@@ -6,27 +6,18 @@
 set -u
 bin=$(readlink -f "$1")
 sheet=$(readlink -f "$(dirname "$0")/../../assets/sheet.png")
-work=$(mktemp -d /tmp/pebblorama-e2e-play-XXXXXX)
-gpid=""
 . "$(dirname "$0")/../support/xserver.sh"
 
-cleanup()
-{
-    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-    xserver_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ -f "$sheet" ] || fail "no sprite sheet at $sheet"
-xserver_start "$work" || fail "Xvfb did not start"
+session_start || fail "Xvfb did not start"
 
 mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"
 cd "$work/run" || exit 1
 ./pebblorama 2>"$work/stderr" &
-gpid=$!
+app_pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pebblorama$' | head -n1)
 [ -n "$main" ] || fail "no main window"
 xdotool windowfocus --sync "$main"
@@ -100,10 +91,6 @@ if [ -n "${PEBBLORAMA_SHOTS:-}" ]; then
 fi
 
 xdotool key --window "$main" Escape
-for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$gpid" 2>/dev/null && fail "still running after Esc"
-wait "$gpid"
-rc=$?
-gpid=""
-[ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$work/stderr")"
+app_wait || fail "still running after Esc"
+[ "$app_rc" -eq 0 ] || fail "exit code $app_rc: $(cat "$work/stderr")"
 echo "play end to end: ok"

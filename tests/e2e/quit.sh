@@ -10,16 +10,7 @@ for tool in Xvfb xdotool xwininfo; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
 
-work=$(mktemp -d) || fail "no temporary folder"
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  xserver_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-xserver_start "$work" || fail "could not start Xvfb"
+session_start || fail "could not start Xvfb"
 
 # A fresh folder: the settings file follows argument 0, so it lands here.
 cp "$prog" "$work/pebblorama" || fail "cannot copy the program"
@@ -58,18 +49,7 @@ fi
 xdotool windowfocus --sync "$win" || fail "cannot focus the window"
 xdotool key --clearmodifiers Escape || fail "cannot send Escape"
 
-i=0
-while kill -0 $app_pid 2>/dev/null && [ $i -lt 100 ]; do
-  sleep 0.1
-  i=$((i + 1))
-done
-if kill -0 $app_pid 2>/dev/null; then
-  cat "$work/app.log"
-  fail "the program still runs 10 s after Escape"
-fi
-wait $app_pid
-code=$?
-app_pid=""
-[ $code -eq 0 ] || { cat "$work/app.log"; fail "exit code $code, expected 0"; }
+app_wait || { cat "$work/app.log"; fail "the program still runs 10 s after Escape"; }
+[ $app_rc -eq 0 ] || { cat "$work/app.log"; fail "exit code $app_rc, expected 0"; }
 [ -f "$work/.pebblorama" ] || echo "note: no settings file written beside the program (settings not built yet?)"
 echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0"

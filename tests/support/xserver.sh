@@ -20,3 +20,31 @@ xserver_stop()
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     xvfb_pid=""
 }
+
+# A fresh folder in $work with an X server for it. At exit the program in $app_pid, if it
+# still runs, the server and the folder go.
+session_start()
+{
+    work=$(mktemp -d /tmp/pebblorama-XXXXXX) || return 1
+    app_pid=""
+    trap session_end EXIT INT TERM
+    xserver_start "$work"
+}
+
+session_end()
+{
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    xserver_stop
+    rm -rf "$work"
+}
+
+# Waits up to 10 s for the program in $app_pid to end and leaves its exit code in $app_rc;
+# returns 1 while it still runs.
+app_wait()
+{
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && return 1
+    wait "$app_pid"
+    app_rc=$?
+    app_pid=""
+}
