@@ -2,7 +2,7 @@
 # Fails when a Qt header is included outside the platform layer and the program entry.
 cd "$1" || exit 2
 hits=$(grep -rnE '#\s*include\s*[<"]Q[A-Za-z]|#\s*include\s*[<"]qt' \
-  app game field draw settings --include='*.cpp' --include='*.h' | grep -v '^app/main.cpp:')
+  app game field draw settings demo --include='*.cpp' --include='*.h' | grep -v '^app/main.cpp:')
 if [ -n "$hits" ]; then
   echo "Qt included outside platform/:"
   echo "$hits"

@@ -3,45 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <iostream>
 #include <string>
 
 #include "app/form1.h"
+#include "demo/perform.h"
+#include "demo/script.h"
+#include "demo/trace.h"
 #include "game/state.h"
 #include "settings/options.h"
-#include "settings/prefs.h"
-#include "tools/replay/script.h"
 #include "tools/replay/shots.h"
-#include "tools/replay/trace.h"
 
 namespace {
 
 Script script;
-
-// Start-up takes these in place of the settings file and the clock.
-void HeaderPrefs()
-{
-    DefaultPrefs(pref);
-    for (const auto& [i, v] : script.prefs)
-        pref[i] = v;
-}
-unsigned HeaderSeed() { return script.seed ? *script.seed : static_cast<unsigned>(std::time(nullptr)); }
-
-const char* Name(Op op)
-{
-    switch (op) {
-    case Op::Seed: return "seed";
-    case Op::Reset: return "reset";
-    case Op::Pause: return "pause";
-    case Op::Tick: return "tick";
-    case Op::Down: return "down";
-    case Op::Move: return "move";
-    case Op::Pref: return "pref";
-    case Op::Shot: return "shot";
-    }
-    return "";
-}
 
 int Usage()
 {
@@ -71,45 +46,17 @@ private:
 // Runs one body command; false with a message when it could not be carried out.
 bool Run(const Command& c, Trace& trace, const std::string& shots, std::string& error)
 {
-    TForm1* f = Form1;
-    switch (c.op) {
-    case Op::Seed:
-        std::srand(static_cast<unsigned>(c.a));
-        break;
-    case Op::Reset:
-        f->Reset1Click(f->Reset1);
-        break;
-    case Op::Pause:
-        f->Pause1Click(f->Pause1);
-        break;
-    case Op::Tick:
+    if (c.op == Op::Tick) {
         // Every tick gets its own line.
         for (std::int64_t n = 1; n < c.a; ++n) {
-            f->Timer1Timer(f->Timer1);
+            Perform(c);
             trace.Line("tick");
         }
-        f->Timer1Timer(f->Timer1);
-        break;
-    case Op::Down: {
-        static const TMouseButton buttons[] = {mbLeft, mbRight, mbMiddle};
-        static const TShiftFlag held[] = {ssLeft, ssRight, ssMiddle};
-        f->PaintBox1MouseDown(f->PaintBox1, buttons[c.button], TShiftState{held[c.button]}, static_cast<int>(c.a),
-                              static_cast<int>(c.b));
-        break;
     }
-    case Op::Move:
-        f->PaintBox1MouseMove(f->PaintBox1, c.button ? TShiftState{ssLeft} : TShiftState{}, static_cast<int>(c.a),
-                              static_cast<int>(c.b));
-        break;
-    case Op::Pref:
-        pref[c.a] = static_cast<std::int32_t>(c.b);
-        break;
-    case Op::Shot:
-        if (!WriteShots(shots, c.name, error))
-            return false;
-        break;
-    }
-    trace.Line(Name(c.op));
+    if (c.op == Op::Shot && !WriteShots(shots, c.name, error))
+        return false;
+    Perform(c);
+    trace.Line(CommandName(c.op));
     return true;
 }
 
@@ -139,8 +86,7 @@ int main(int argc, char** argv)
     int line = 0;  // the command running, for a message when it throws
     try {
         Application->Initialize(argc, argv);
-        LoadStartupPrefs = HeaderPrefs;
-        StartupSeed = HeaderSeed;
+        StartFromHeader(script);
         Application->CreateForm(Form1);
         Application->CreateForm(FrmOption);
         trace.Line("start");

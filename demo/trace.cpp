@@ -1,4 +1,4 @@
-#include "tools/replay/trace.h"
+#include "demo/trace.h"
 
 #include <cstdio>
 #include <initializer_list>

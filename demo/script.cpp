@@ -1,4 +1,4 @@
-#include "tools/replay/script.h"
+#include "demo/script.h"
 
 #include <climits>
 #include <sstream>
@@ -159,4 +159,19 @@ bool ParseScript(std::istream& in, Script& script, std::string& error)
         }
     }
     return true;
+}
+
+const char* CommandName(Op op)
+{
+    switch (op) {
+    case Op::Seed: return "seed";
+    case Op::Reset: return "reset";
+    case Op::Pause: return "pause";
+    case Op::Tick: return "tick";
+    case Op::Down: return "down";
+    case Op::Move: return "move";
+    case Op::Pref: return "pref";
+    case Op::Shot: return "shot";
+    }
+    return "";
 }

@@ -26,3 +26,6 @@ struct Script {
 // Reads the whole script. On the first malformed line returns false with a message that
 // names the line.
 bool ParseScript(std::istream& in, Script& script, std::string& error);
+
+// The command's word as scripts and trace lines spell it.
+const char* CommandName(Op op);
