@@ -1,4 +1,6 @@
-// Program entry: the two windows, the event loop, and the last word on any exception.
+// Program entry: the command line, the two windows, the event loop, and the last word on any
+// exception.
+#include "app/command_line.h"
 #include "app/form1.h"
 #include "game/state.h"
 #include "settings/options.h"
@@ -7,6 +9,9 @@ int main(int argc, char** argv)
 {
     try {
         try {
+            // Before the application object: help, version and mistakes need no display.
+            if (const int code = HandleCommandLine(argc, argv); code >= 0)
+                return code;
             Application->Initialize(argc, argv);
             Application->CreateForm(Form1);
             Application->CreateForm(FrmOption);

@@ -1,0 +1,35 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+
+#ifndef PEBBLORAMA_VERSION
+#define PEBBLORAMA_VERSION "0"
+#endif
+
+const std::vector<TCommandOption> CommandOptions = {
+    {"help", "h", "", "Show this help and exit."},
+    {"version", "v", "", "Show the version and exit."},
+};
+
+TCommandLine CommandLine;
+
+int HandleCommandLine(int argc, const char* const* argv)
+{
+    CommandLine = ParseCommandLine(argc, argv, CommandOptions,
+                                   "Pebblorama, an arcade puzzle game: steer the falling balls into the tubes.\n"
+                                   "Settings and the high score are kept in a small file; see pebblorama(6).");
+    if (!CommandLine.error.empty()) {
+        const char* name = argc > 0 && argv && argv[0] ? argv[0] : "pebblorama";
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name, CommandLine.error.c_str(), name);
+        return 2;
+    }
+    if (CommandLine.Has("help")) {
+        std::fputs(CommandLine.helpText.c_str(), stdout);
+        return 0;
+    }
+    if (CommandLine.Has("version")) {
+        std::printf("pebblorama %s\n", PEBBLORAMA_VERSION);
+        return 0;
+    }
+    return -1;
+}
