@@ -5,6 +5,7 @@
 #include <ctime>
 #include <new>
 
+#include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/state.h"
 #include "settings/prefs.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", BindHandlers(this, For
         Image3->SetHeight(SCY);
         PaintBox1->SetWidth(SCX);
         PaintBox1->SetHeight(SCY);
+        ResetChanges();
         BitBlt(Image1->Canvas(), 0, 0, Image2->Width(), Image2->Height(), Image2->Canvas(), 0, 0, cmSrcCopy);
         g1 = new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)];
         std::srand(StartupSeed());

@@ -3,17 +3,32 @@
 #include <cstring>
 
 #include "app/form1.h"
+#include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/state.h"
 
+namespace {
+// Every write on the frame or the background is noted before it happens, so the tick knows
+// which cells to copy.
+void Note(TForm1& f, TCanvas* dest, int x, int y, int w, int h)
+{
+    if (dest == f.Image1->Canvas())
+        FrameDrawn(x, y, w, h);
+    else if (dest == f.Image3->Canvas())
+        BackgroundDrawn(x, y, w, h);
+}
+}  // namespace
+
 void TForm1::BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode)
 {
+    Note(*this, dest, x, y, w, h);
     dest->CopyMode = mode;
     dest->CopyRect(Rect(x, y, x + w, y + h), src, Rect(sx, sy, sx + w, sy + h));
 }
 
 void TForm1::PatBlt(TCanvas* dest, int x, int y, int w, int h)
 {
+    Note(*this, dest, x, y, w, h);
     dest->CopyMode = cmBlackness;
     dest->CopyRect(Rect(x, y, x + w, y + h), dest, Rect(x, y, x + w, y + h));
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/form1.h"
+#include "draw/changes.h"
 #include "game/balls.h"
 #include "game/diggers.h"
 #include "game/score.h"
@@ -21,14 +22,9 @@ struct TickGuard {
 const char Credit[] = "(c) 2026";  // exactly 8 characters: the centring assumes it
 static_assert(sizeof Credit - 1 == 8);
 
-void CopyBackground(TForm1& f)
-{
-    f.BitBlt(f.Image1->Canvas(), 0, 0, SCX, SCY, f.Image3->Canvas(), 0, 0, cmSrcCopy);
-}
-
 void TitleTick(TForm1& f)
 {
-    CopyBackground(f);
+    ComposeFrame();
     SpawnTitleBall();
     PassTitleBalls();
     char hs[24];
@@ -52,7 +48,7 @@ void PauseTick(TForm1& f) { f.Prin((WX - 5) / 2, WY / 2 + 2, "Pause"); }
 
 void PlayTick(TForm1& f)
 {
-    CopyBackground(f);
+    ComposeFrame();
     SpawnBall();
     PassBalls();
     RandomItem();
@@ -85,6 +81,5 @@ void TForm1::Timer1Timer(TObject*)
         PlayTick(*this);
         break;
     }
-    // The view's copy mode is never changed, so this is a plain copy.
-    PaintBox1->Canvas()->CopyRect(Rect(0, 0, SCX, SCY), Image1->Canvas(), Rect(0, 0, SCX, SCY));
+    PresentFrame();
 }

@@ -65,5 +65,5 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& so
         }
     }
     if (OnChange)
-        OnChange();
+        OnChange(Rect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx) + width, static_cast<int>(dy) + rows));
 }

@@ -40,8 +40,9 @@ public:
     // cmBlackness ignores the source. Source and destination may be the same canvas.
     void CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect);
 
-    // Called after every change made through CopyRect, so a view can repaint.
-    std::function<void()> OnChange;
+    // Called after every change made through CopyRect with the rectangle written, so a view can
+    // repaint that part.
+    std::function<void(const TRect& changed)> OnChange;
 
 private:
     int w = 0, h = 0;

@@ -9,9 +9,10 @@
 TPaintBox::TPaintBox(TComponent* owner) : TControl(owner)
 {
     peer = std::make_unique<TControlPeer>(new TViewWidget(this, ClientOf(owner)));
-    canvas.OnChange = [this] {
+    // Only the part written is repainted and sent to the screen.
+    canvas.OnChange = [this](const TRect& r) {
         if (peer && peer->widget)
-            peer->widget->update();
+            peer->widget->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     };
 }
 
@@ -42,8 +43,11 @@ void TViewWidget::paintEvent(QPaintEvent* e)
     }
     const QImage picture(reinterpret_cast<const uchar*>(c->Scanline(0)), c->Width(), c->Height(),
                          static_cast<qsizetype>(c->Width()) * 4, QImage::Format_RGB32);
-    const QRect r = e->rect() & picture.rect();
-    p.drawImage(r, picture, r);
+    // Each rectangle of the region on its own: two cells far apart are not one large repaint.
+    for (const QRect& part : e->region()) {
+        const QRect r = part & picture.rect();
+        p.drawImage(r, picture, r);
+    }
 }
 
 namespace {

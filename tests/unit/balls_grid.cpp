@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "draw/changes.h"
 #include "game/balls.h"
 #include "game/state.h"
 #include "tests/support/fixture.h"
@@ -69,6 +70,7 @@ struct World {
         Put(Form1->Image3->Canvas(), background);
         Put(Form1->Image2->Canvas(), sheet);
         Put(Form1->PaintBox1->Canvas(), view);
+        ResetChanges();  // the pictures were put back behind the drawing methods' backs
     }
 
     bool operator==(const World&) const = default;

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "draw/changes.h"
+
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -13,6 +15,7 @@ void Smear()
     for (int y = 0; y < SCY; ++y)
         for (int x = 0; x < SCX; ++x)
             View()->SetPixel(x, y, 0xFF123456u);
+    ResetChanges();  // written behind the drawing methods' backs
 }
 
 bool ViewShowsFrame()
@@ -63,7 +66,7 @@ TEST(Tick, FlagIsClearedWhenSomethingInsideThrows)
     Form1->Shoki();
     TCanvas* frame = Frame();
     auto kept = frame->OnChange;
-    frame->OnChange = [] { throw std::runtime_error("drawing failed"); };
+    frame->OnChange = [](const TRect&) { throw std::runtime_error("drawing failed"); };
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_EQ(intim, 0);
     frame->OnChange = kept;

@@ -142,18 +142,32 @@ TEST(Canvas, RectanglesAtTheIntLimitsAreClippedWithoutOverflow)
         EXPECT_EQ(p, clBlackPixel);
 }
 
-TEST(Canvas, ChangeIsReportedOnlyWhenPixelsWereWritten)
+// The view repaints only the rectangle reported: exactly the pixels written, after clipping.
+TEST(Canvas, ChangeIsReportedOnlyWhenPixelsWereWrittenWithTheirRectangle)
 {
     TCanvas src, dest;
     src.SetSize(4, 4);
     dest.SetSize(4, 4);
     int changes = 0;
-    dest.OnChange = [&] { ++changes; };
-    Copy(dest, cmSrcCopy, 0, 0, 2, 2, &src, 0, 0);
+    TRect last;
+    dest.OnChange = [&](const TRect& r) {
+        ++changes;
+        last = r;
+    };
+    auto is = [&](TRect r) {
+        return last.Left == r.Left && last.Top == r.Top && last.Right == r.Right && last.Bottom == r.Bottom;
+    };
+    Copy(dest, cmSrcCopy, 0, 1, 2, 2, &src, 0, 0);
     EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(is(Rect(0, 1, 2, 3)));
+    Copy(dest, cmSrcCopy, 3, -1, 5, 3, &src, 0, 0);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(is(Rect(3, 0, 4, 2))) << "clipped by the destination";
+    Copy(dest, cmSrcCopy, 0, 0, 4, 4, &src, 2, 3);
+    EXPECT_TRUE(is(Rect(0, 0, 2, 1))) << "clipped by the source";
     Copy(dest, cmSrcCopy, 9, 9, 2, 2, &src, 0, 0);
     Copy(dest, cmBlackness, -5, 0, 3, 3, nullptr, 0, 0);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 3);
 }
 
 // Shifting a picture within one canvas, as the brick restyle does in the sheet: every

@@ -1,0 +1,189 @@
+#include "draw/changes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "app/form1.h"
+#include "game/state.h"
+
+bool UseWholeSurfaces = false;
+
+namespace {
+
+// A cell is stale when the frame may differ there from the background (something was drawn on
+// either since the last composition), unshown when the view may differ there from the frame.
+// Everywhere else the two pictures agree. A list that would grow past its fixed capacity gives
+// way to a whole-surface copy, which is cheaper by then anyway; so does a write nobody noted.
+constexpr std::uint8_t Stale = 1, Unshown = 2;
+
+struct Cells {
+    std::uint8_t bit;
+    std::vector<int> list;  // capacity fixed by ResetChanges; never grows beyond it
+    bool all = true;        // every cell, whatever the list holds
+};
+
+std::vector<std::uint8_t> marks;  // WX * WY bytes, row by row
+Cells stale{Stale, {}}, unshown{Unshown, {}};
+
+TCanvas* Frame() { return Form1->Image1->Canvas(); }
+TCanvas* Background() { return Form1->Image3->Canvas(); }
+TCanvas* View() { return Form1->PaintBox1->Canvas(); }
+
+bool Fits(const TCanvas* c) { return c->Width() == SCX && c->Height() == SCY; }
+
+// The per-cell way needs bookkeeping for this field and surfaces of its size.
+bool Ready()
+{
+    return !UseWholeSurfaces && marks.size() == static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY) &&
+           marks.size() > 0 && Fits(Frame()) && Fits(Background()) && Fits(View());
+}
+
+void Forget(Cells& c)
+{
+    for (int k : c.list)
+        marks[k] &= static_cast<std::uint8_t>(~c.bit);
+    c.list.clear();
+}
+
+void All(Cells& c)
+{
+    Forget(c);
+    c.all = true;
+}
+
+void Add(Cells& c, int k)
+{
+    if (c.all || (marks[k] & c.bit))
+        return;
+    if (c.list.size() == c.list.capacity()) {
+        All(c);
+        return;
+    }
+    marks[k] |= c.bit;
+    c.list.push_back(k);
+}
+
+// Notes every cell the rectangle touches, clipped to the field.
+void Note(Cells& c, int x, int y, int w, int h)
+{
+    if (c.all)
+        return;
+    const long long x0 = std::max<long long>(x, 0), y0 = std::max<long long>(y, 0);
+    const long long x1 = std::min<long long>(static_cast<long long>(x) + w, SCX);
+    const long long y1 = std::min<long long>(static_cast<long long>(y) + h, SCY);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int c0 = static_cast<int>(x0 / Cell), c1 = static_cast<int>((x1 - 1) / Cell);
+    const int r0 = static_cast<int>(y0 / Cell), r1 = static_cast<int>((y1 - 1) / Cell);
+    // Add gives way on its own when the list is full; this only spares a long loop.
+    const long long room = static_cast<long long>(c.list.capacity() - c.list.size());
+    if (static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1) > room) {
+        All(c);
+        return;
+    }
+    for (int r = r0; r <= r1; ++r)
+        for (int col = c0; col <= c1; ++col)
+            Add(c, col + r * WX);
+}
+
+// Calls f(x, y, w) for each run of side-by-side cells in one row, in row order; sorts the list.
+template <class F>
+void ForRuns(std::vector<int>& list, F f)
+{
+    std::sort(list.begin(), list.end());
+    for (std::size_t i = 0; i < list.size();) {
+        const int first = list[i], row = first / WX;
+        std::size_t j = i + 1;
+        while (j < list.size() && list[j] == list[j - 1] + 1 && list[j] / WX == row)
+            ++j;
+        f(Cell * (first % WX), Cell * row, Cell * static_cast<int>(j - i));
+        i = j;
+    }
+}
+
+bool SameCell(const TCanvas* a, const TCanvas* b, int k)
+{
+    const int x = Cell * (k % WX), y = Cell * (k / WX);
+    for (int r = 0; r < Cell; ++r)
+        if (std::memcmp(a->Scanline(y + r) + x, b->Scanline(y + r) + x, sizeof(TPixel) * Cell) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void ResetChanges()
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(WX, 0)) * static_cast<std::size_t>(std::max(WY, 0));
+    if (marks.size() != n) {
+        marks.assign(n, 0);
+        // Past a third of the field, one whole copy beats many small ones.
+        const std::size_t cap = n / 3 + 1;
+        for (Cells* c : {&stale, &unshown})
+            c->list = std::vector<int>(), c->list.reserve(cap);
+    }
+    std::fill(marks.begin(), marks.end(), 0);
+    for (Cells* c : {&stale, &unshown}) {
+        c->list.clear();
+        c->all = true;
+    }
+}
+
+void FrameDrawn(int x, int y, int w, int h)
+{
+    Note(stale, x, y, w, h);
+    Note(unshown, x, y, w, h);
+}
+
+void BackgroundDrawn(int x, int y, int w, int h) { Note(stale, x, y, w, h); }
+
+void ComposeFrame()
+{
+    TCanvas* frame = Frame();
+    TCanvas* back = Background();
+    frame->CopyMode = cmSrcCopy;
+    if (stale.all || !Ready()) {
+        frame->CopyRect(Rect(0, 0, SCX, SCY), back, Rect(0, 0, SCX, SCY));
+        All(unshown);
+        Forget(stale);
+        stale.all = !Ready();
+        return;
+    }
+    ForRuns(stale.list, [&](int x, int y, int w) {
+        frame->CopyRect(Rect(x, y, x + w, y + Cell), back, Rect(x, y, x + w, y + Cell));
+    });
+    for (int k : stale.list)
+        Add(unshown, k);
+    Forget(stale);
+}
+
+void PresentFrame()
+{
+    TCanvas* frame = Frame();
+    TCanvas* view = View();
+    // The view's copy mode is never changed, so these are plain copies.
+    if (unshown.all || !Ready()) {
+        view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY));
+        Forget(unshown);
+        unshown.all = !Ready();
+        return;
+    }
+    // Only the cells whose pictures really differ reach the view and the screen; a sprite that
+    // stood still or a text written again in its place costs a comparison, not a repaint.
+    std::vector<int>& list = unshown.list;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const int k = list[i];
+        if (SameCell(frame, view, k))
+            marks[k] &= static_cast<std::uint8_t>(~Unshown);
+        else
+            list[n++] = k;
+    }
+    list.resize(n);
+    ForRuns(unshown.list, [&](int x, int y, int w) {
+        view->CopyRect(Rect(x, y, x + w, y + Cell), frame, Rect(x, y, x + w, y + Cell));
+    });
+    Forget(unshown);
+}

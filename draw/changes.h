@@ -1,0 +1,20 @@
+// What changed on the frame and the background since the pictures last agreed, cell by cell, so
+// that a tick copies only those cells: background to frame, frame to view.
+#pragma once
+
+// On: every tick copies whole surfaces, as the rules describe it. For comparing the two ways.
+extern bool UseWholeSurfaces;
+
+// Sizes the bookkeeping for the playfield once and forgets what it knew, so the next tick copies
+// whole surfaces. Start-up calls it once the surfaces have their sizes; so must anything that
+// writes a surface's pixels other than through BitBlt and PatBlt (a test putting pictures back).
+void ResetChanges();
+
+// The drawing methods report each rectangle they are about to write on the frame or the background.
+void FrameDrawn(int x, int y, int w, int h);
+void BackgroundDrawn(int x, int y, int w, int h);
+
+// First step of title and play ticks: the frame holds the background again.
+void ComposeFrame();
+// Last step of every tick: the view shows the frame; only the cells that differ are copied.
+void PresentFrame();
