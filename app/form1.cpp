@@ -5,6 +5,7 @@
 #include <ctime>
 #include <new>
 
+#include "demo/hooks.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/state.h"
@@ -38,7 +39,7 @@ unsigned SeedFromClock()
 void (*LoadStartupPrefs)() = SettingsFromFile;
 unsigned (*StartupSeed)() = SeedFromClock;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", BindHandlers(this, Form1Handlers))
+TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandlers(this, Form1Handlers)))
 {
     Timer1 = Component<TTimer>("Timer1");
     Image1 = Component<TImage>("Image1");

@@ -19,33 +19,7 @@ rejects() {
   [ -s "$tmp/out" ] && fail "printed a trace for: $*"
   grep -q "line $want_line:" "$tmp/err" || fail "message does not name line $want_line for: $* ($(cat "$tmp/err"))"
 }
-rejects 1 'jump 3'
-rejects 1 'Tick'
-rejects 1 'tick 1 2'
-rejects 1 'tick 0'
-rejects 1 'tick -3'
-rejects 1 'tick 0x10'
-rejects 1 'tick 2147483648'
-rejects 1 'reset now'
-rejects 1 'pause 1'
-rejects 1 'down 5'
-rejects 1 'down 1.5 3'
-rejects 1 'down 1 2 up'
-rejects 1 'down 2147483648 0'
-rejects 1 'move 1 1 right'
-rejects 1 'move 1'
-rejects 1 'pref 1'
-rejects 1 'pref 5 0'
-rejects 1 'pref -1 0'
-rejects 1 'pref 0 2147483648'
-rejects 1 'pref 1 +5'
-rejects 1 'seed -1'
-rejects 1 'seed 4294967296'
-rejects 1 'seed'
-rejects 1 'shot'
-rejects 1 'shot a b'
-rejects 1 'shot a/b'
-rejects 6 '# a comment' '' 'seed 5' 'tick' 'down 30 30' 'tick 1 x' 'tick 1000000000'
+. "$(dirname "$0")/malformed.sh"
 
 # Trace lines: one per command, one per tick, steps counting the lines.
 run() {

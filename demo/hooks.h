@@ -1,0 +1,9 @@
+// Where a demo meets the main window: its handlers, and the moment the windows stand.
+#pragma once
+#include "platform/forms.h"
+
+// The main window's handlers: recorded or played while a demo records or plays, else as bound.
+THandlerResolver DemoHandlers(THandlerResolver bound);
+
+// Once both windows are built, before the event loop.
+void DemoStart();

@@ -1,0 +1,153 @@
+#include "demo/play.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "app/form1.h"
+#include "demo/perform.h"
+#include "demo/script.h"
+#include "demo/steps.h"
+#include "game/state.h"
+#include "settings/prefs.h"
+
+namespace {
+
+Script demo;
+bool playing = false;
+PlayOptions options;
+std::size_t next = 0;      // the body command to run next
+std::int64_t ticksRun = 0;  // of a `tick N` at next
+int ticksPerFire = 1;
+bool over = false;
+
+bool ReadAll(const std::string& path, std::string& text, std::string& error)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    char buf[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    const bool failed = std::ferror(f);
+    const int why = errno;
+    std::fclose(f);
+    if (failed) {
+        error = "cannot read " + path + ": " + std::strerror(why);
+        return false;
+    }
+    return true;
+}
+
+// The timer at the recorded interval divided by the speed; below a millisecond, several ticks
+// a millisecond.
+void Pace()
+{
+    const int ms = UsedInterval(pref[1]);
+    if (ms >= options.speed) {
+        Form1->Timer1->SetInterval(ms / options.speed);
+        ticksPerFire = 1;
+    } else {
+        Form1->Timer1->SetInterval(1);
+        ticksPerFire = options.speed / ms;
+    }
+}
+
+void End()
+{
+    over = true;
+    Form1->Timer1->SetEnabled(false);
+    if (!options.exitAtEnd)
+        return;  // the last frame stays until the player quits
+    const std::string line = StateLine();
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+    Form1->Close();
+}
+
+// The commands up to and including the next tick.
+void Advance()
+{
+    while (next < demo.body.size()) {
+        const Command& c = demo.body[next];
+        Perform(c);
+        Stepped(CommandName(c.op));
+        if (c.op == Op::Tick) {
+            if (++ticksRun == c.a) {
+                ticksRun = 0;
+                ++next;
+            }
+            return;
+        }
+        ++next;
+        if (c.op == Op::Pref && c.a == 1)
+            Pace();
+    }
+    End();
+}
+
+void Play()
+{
+    if (over)
+        return;
+    try {
+        const int n = ticksPerFire;  // a pref on the way changes it from the next firing on
+        for (int k = 0; k < n && !over; ++k)
+            Advance();
+    } catch (...) {
+        // As the driver does, a failing handler ends the demo; the error is shown.
+        over = true;
+        Form1->Timer1->SetEnabled(false);
+        throw;
+    }
+}
+
+}  // namespace
+
+bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, std::string& warning)
+{
+    std::string text;
+    if (!ReadAll(path, text, error))
+        return false;
+    if (!text.empty() && text.back() != '\n') {
+        const auto cut = text.rfind('\n');
+        const std::size_t lines = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        warning = path + ": line " + std::to_string(lines) + " is cut off; the recording plays up to line " +
+                  std::to_string(lines - 1);
+        text.erase(cut == std::string::npos ? 0 : cut + 1);
+    }
+    std::istringstream in(text);
+    if (!ParseScript(in, demo, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    options = given;
+    playing = true;
+    StartFromHeader(demo);
+    return true;
+}
+
+bool Playing() { return playing; }
+
+TBoundHandler Played(const std::string& name, TBoundHandler handler)
+{
+    if (name == "Timer1Timer")
+        return TNotifyEvent([](TObject*) { Play(); });
+    if (name == "PaintBox1MouseDown")
+        return TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {});
+    if (name == "PaintBox1MouseMove")
+        return TMouseMoveEvent([](TObject*, TShiftState, int, int) {});
+    if (name == "Reset1Click" || name == "Pause1Click" || name == "Option1Click")
+        return TNotifyEvent([](TObject*) {});
+    if (name == "FormClose")
+        return TCloseEvent([](TObject*, TCloseAction&) {});
+    return handler;
+}
+
+void StartPlaying() { Pace(); }

@@ -1,0 +1,25 @@
+// A recorded game played back in the real window, paced by the window's timer.
+#pragma once
+#include <string>
+
+#include "platform/forms.h"
+
+struct PlayOptions {
+    int speed = 1;           // N times the recorded pace
+    bool exitAtEnd = false;  // end the program at the end, printing the final state line
+};
+
+// Reads and checks the whole recording and has start-up take its header in place of the
+// settings file and the clock. A malformed line: false with the driver's message naming it.
+// A last line without its newline (a recorder killed while writing it) is left out, and
+// warning says so.
+bool LoadDemo(const std::string& path, PlayOptions options, std::string& error, std::string& warning);
+bool Playing();
+
+// The main window's handler under this name while a demo plays: the timer plays the demo,
+// the player's mouse and the Reset, Pause and Option commands do nothing, and closing does
+// not save the settings.
+TBoundHandler Played(const std::string& name, TBoundHandler handler);
+
+// Sets the timer to the demo's pace; once the windows stand.
+void StartPlaying();

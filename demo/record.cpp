@@ -1,0 +1,223 @@
+#include "demo/record.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/form1.h"
+#include "demo/steps.h"
+#include "game/state.h"
+#include "settings/options.h"
+
+namespace {
+
+// The file is written with plain system calls, nothing held back: a line is in the file as
+// soon as its handler has started, so a killed program leaves all it played.
+int fd = -1;
+bool inPlace = false;  // a regular file: the line of a run of ticks is rewritten in place
+off_t end = 0;         // bytes written
+off_t runAt = -1;      // where the line of the running run of ticks starts, -1 for none
+std::int64_t runTicks = 0;
+bool body = false;  // a command was written after the header
+
+void (*loadPrefs)() = nullptr;
+unsigned (*seed)() = nullptr;
+
+void Stop(const char* what)
+{
+    std::fprintf(stderr, "pebblorama: the recording stops here, %s: %s\n", what, std::strerror(errno));
+    close(fd);
+    fd = -1;
+}
+
+bool Put(const std::string& s, off_t at)
+{
+    std::size_t done = 0;
+    while (done < s.size()) {
+        const ssize_t n = inPlace ? pwrite(fd, s.data() + done, s.size() - done, at + static_cast<off_t>(done))
+                                  : write(fd, s.data() + done, s.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void Line(const std::string& text)
+{
+    if (fd < 0)
+        return;
+    runAt = -1;
+    if (!Put(text + '\n', end))
+        return Stop("it cannot be written");
+    end += static_cast<off_t>(text.size() + 1);
+}
+
+void Command(const std::string& text)
+{
+    body = true;
+    Line(text);
+}
+
+// A run of ticks is one line, "tick N", counted up in place. The kernel may cut a write that
+// crosses a page when the program is killed, which could leave a wrong count ("tick 19" from
+// "tick 9" and "tick 10"), so a run's line never crosses one: near a page's end, ticks are
+// plain lines, appended.
+void Tick()
+{
+    if (fd < 0)
+        return;
+    body = true;
+    constexpr off_t Page = 4096;
+    constexpr off_t Longest = sizeof "tick 2147483647\n" - 1;
+    if (runAt >= 0 && runTicks < INT32_MAX) {
+        const std::string line = "tick " + std::to_string(runTicks + 1) + '\n';
+        if (!Put(line, runAt))
+            return Stop("it cannot be written");
+        ++runTicks;
+        end = runAt + static_cast<off_t>(line.size());
+        return;
+    }
+    const off_t at = end;
+    Line("tick");
+    if (fd >= 0 && inPlace && at / Page == (at + Longest - 1) / Page) {
+        runAt = at;
+        runTicks = 1;
+    }
+}
+
+void RecordedPrefs()
+{
+    loadPrefs();
+    for (int i = 0; i < PrefCount; ++i)
+        Line("pref " + std::to_string(i) + " " + std::to_string(pref[i]));
+}
+
+unsigned RecordedSeed()
+{
+    const unsigned s = seed();
+    Line("seed " + std::to_string(s));
+    return s;
+}
+
+template <class E>
+E Get(TBoundHandler& h)
+{
+    return std::get<E>(std::move(h));
+}
+
+// Runs the handler and counts its step, also when it throws (the driver would stop there).
+template <class F>
+void Step(const char* cmd, F&& run)
+{
+    try {
+        run();
+    } catch (...) {
+        Stepped(cmd);
+        throw;
+    }
+    Stepped(cmd);
+}
+
+const char* ButtonName(TMouseButton b)
+{
+    return b == mbRight ? "right" : b == mbMiddle ? "middle" : "left";
+}
+
+}  // namespace
+
+bool StartRecording(const std::string& path, std::string& error)
+{
+    do
+        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = "cannot record into " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    inPlace = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const std::string first = "# A game of Pebblorama: pebblorama --play FILE shows it, pebblorama-replay < FILE traces it.\n";
+    if (!Put(first, 0)) {
+        error = "cannot record into " + path + ": " + std::strerror(errno);
+        close(fd);
+        fd = -1;
+        return false;
+    }
+    end = static_cast<off_t>(first.size());
+    loadPrefs = LoadStartupPrefs;
+    seed = StartupSeed;
+    LoadStartupPrefs = RecordedPrefs;
+    StartupSeed = RecordedSeed;
+    return true;
+}
+
+bool Recording() { return loadPrefs != nullptr; }
+
+TBoundHandler Recorded(const std::string& name, TBoundHandler handler)
+{
+    if (name == "Timer1Timer") {
+        return TNotifyEvent([h = Get<TNotifyEvent>(handler)](TObject* s) {
+            Tick();
+            Step("tick", [&] { h(s); });
+        });
+    }
+    if (name == "PaintBox1MouseDown") {
+        return TMouseEvent([h = Get<TMouseEvent>(handler)](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+            Command("down " + std::to_string(x) + " " + std::to_string(y) + " " + ButtonName(b));
+            Step("down", [&] { h(s, b, sh, x, y); });
+        });
+    }
+    if (name == "PaintBox1MouseMove") {
+        return TMouseMoveEvent([h = Get<TMouseMoveEvent>(handler)](TObject* s, TShiftState sh, int x, int y) {
+            Command("move " + std::to_string(x) + " " + std::to_string(y) + (sh.Contains(ssLeft) ? " left" : " none"));
+            Step("move", [&] { h(s, sh, x, y); });
+        });
+    }
+    if (name == "Reset1Click" || name == "Pause1Click") {
+        const char* cmd = name == "Reset1Click" ? "reset" : "pause";
+        return TNotifyEvent([h = Get<TNotifyEvent>(handler), cmd](TObject* s) {
+            Command(cmd);
+            Step(cmd, [&] { h(s); });
+        });
+    }
+    if (name == "Option1Click") {
+        // What a confirmed dialog stored, once it is stored; a cancelled one changed nothing.
+        return TNotifyEvent([h = Get<TNotifyEvent>(handler)](TObject* s) {
+            h(s);
+            if (FrmOption->ModalResult() != mrOk)
+                return;
+            // Before any other command the driver would take them for the header, which
+            // start-up reads: a move without a button, which does nothing, comes first.
+            if (!body) {
+                Command("move -1 -1 none");
+                Stepped("move");
+            }
+            for (int i = 1; i < PrefCount; ++i) {
+                Command("pref " + std::to_string(i) + " " + std::to_string(pref[i]));
+                Stepped("pref");
+            }
+        });
+    }
+    if (name == "FormClose") {
+        return TCloseEvent([h = Get<TCloseEvent>(handler)](TObject* s, TCloseAction& a) {
+            h(s, a);
+            if (fd < 0)
+                return;
+            std::string last = StateLine();
+            last.pop_back();
+            Line("# " + last);
+            if (fd >= 0)
+                close(fd);
+            fd = -1;
+        });
+    }
+    return handler;
+}

@@ -1,0 +1,70 @@
+#!/bin/sh
+# --record and --play from the command line. Without a display: every script the driver
+# refuses, a recording that cannot be read and a file that cannot be written are refused with
+# exit code 2 before any window opens, and so are wrong options. Offscreen: the golden games
+# and the demo played to their end print the driver's last trace line; a cut last line is
+# left out with a warning.
+# usage: play.sh GAME REPLAY-FOLDER
+game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+golden=$2
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# Any window would need the display, which is not there: the program could only abort.
+nowindow() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@" > "$tmp/out" 2> "$tmp/err"; }
+
+rejects() {
+  want_line=$1
+  shift
+  printf '%s\n' "$@" > "$tmp/script"
+  nowindow --play "$tmp/script"
+  code=$?
+  [ $code -eq 2 ] || fail "exit $code, not 2, for: $* ($(cat "$tmp/err"))"
+  [ -s "$tmp/out" ] && fail "printed something for: $*"
+  grep -q "^pebblorama: $tmp/script: script line $want_line:" "$tmp/err" ||
+    fail "message does not name line $want_line for: $* ($(cat "$tmp/err"))"
+}
+. "$golden/malformed.sh"
+
+refused() {
+  what=$1
+  shift
+  nowindow "$@"
+  code=$?
+  [ $code -eq 2 ] || fail "exit $code, not 2, for $*: $(cat "$tmp/err")"
+  grep -q "$what" "$tmp/err" || fail "no message '$what' for $*: $(cat "$tmp/err")"
+}
+refused "cannot read $tmp/missing" --play "$tmp/missing"
+refused "cannot read $tmp:" --play "$tmp"
+refused "cannot record into $tmp/missing/demo:" --record "$tmp/missing/demo"
+refused "cannot record into $tmp:" --record "$tmp"
+printf 'tick\n' > "$tmp/script"
+refused "speed" --play "$tmp/script" --speed 0
+refused "speed" --play "$tmp/script" --speed 1.5
+refused "speed" --play "$tmp/script" --speed x
+refused "speed" --speed 2
+refused "exit-at-end" --exit-at-end
+refused "record" --record "$tmp/new" --play "$tmp/script"
+[ -e "$tmp/new" ] && fail "--record with --play created the file"
+
+# Played offscreen as fast as it goes, every golden game ends in the driver's last line.
+play() {
+  QT_QPA_PLATFORM=offscreen timeout 120 "$game" --play "$1" --speed 1000 --exit-at-end > "$tmp/out" 2> "$tmp/err"
+}
+for script in "$golden"/*.script "$golden"/../../docs/demo.script; do
+  [ -f "$script" ] || continue
+  play "$script" || fail "exit $? playing $script: $(cat "$tmp/err")"
+  tail -n 1 "${script%.script}.jsonl" | cmp -s - "$tmp/out" || fail "$script played does not end as its trace"
+done
+
+# A killed recorder: the cut line is left out, with a warning.
+cp "$golden/game.script" "$tmp/cut"
+printf 'tick 1' >> "$tmp/cut"
+play "$tmp/cut" || fail "exit $? playing a cut recording: $(cat "$tmp/err")"
+grep -q "is cut off" "$tmp/err" || fail "no warning for a cut line: $(cat "$tmp/err")"
+tail -n 1 "$golden/game.jsonl" | cmp -s - "$tmp/out" || fail "the cut recording did not play to the line before"
+
+[ $failed -eq 0 ] && echo "play and record checks passed"
+exit $failed

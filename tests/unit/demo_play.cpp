@@ -1,0 +1,167 @@
+// Playing a recording in the window: the header in place of settings file and clock, the
+// recorded pace times the speed, the player's input ignored, the settings file never
+// written; a cut last line, a malformed recording.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "demo/hooks.h"
+#include "demo/play.h"
+#include "demo/steps.h"
+#include "settings/options.h"
+#include "settings/save_fault.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+std::string Write(const std::string& text)
+{
+    const std::string path = ::testing::TempDir() + "demo" + std::to_string(getpid());
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+void Play(const std::string& text, PlayOptions options = {}, std::string* warning = nullptr)
+{
+    std::string error, said;
+    ASSERT_TRUE(LoadDemo(Write(text), options, error, said)) << error;
+    if (warning)
+        *warning = said;
+    else
+        EXPECT_EQ(said, "");
+    Application->CreateForm(Form1);
+    Application->CreateForm(FrmOption);
+    DemoStart();
+}
+
+void Fire() { Form1->Timer1->OnTimer(Form1->Timer1); }
+
+// Fires the timer until the demo is over; false when it never ends.
+bool ToTheEnd()
+{
+    for (int i = 0; i < 10000 && Form1->Timer1->Enabled(); ++i)
+        Fire();
+    return !Form1->Timer1->Enabled();
+}
+
+std::string Step(const std::string& line) { return line.substr(0, line.find(",\"wx\"")); }
+
+int saves = 0;
+
+}  // namespace
+
+TEST(Playing, TheHeaderStandsInForSettingsAndClockAndTheWholeScriptPlays)
+{
+    Play("pref 2 16\npref 3 17\npref 0 -7\nseed 11\ntick 2\ndown 300 200\ntick 20\nmove 80 30 left\ntick 3\nreset\n"
+         "shot x\n");
+    EXPECT_EQ(WX, 16);
+    EXPECT_EQ(WY, 17);
+    EXPECT_EQ(pref[0], -7);
+    EXPECT_EQ(Step(StateLine()), "{\"step\":0,\"cmd\":\"start\"");
+    Fire();
+    Fire();
+    EXPECT_EQ(mo, moTitle);
+    Fire();  // the press, then the first tick of the game
+    EXPECT_EQ(mo, moPlay);
+    EXPECT_EQ(Step(StateLine()), "{\"step\":4,\"cmd\":\"tick\"");
+    ASSERT_TRUE(ToTheEnd());
+    EXPECT_EQ(mo, moTitle);
+    EXPECT_EQ(Step(StateLine()), "{\"step\":29,\"cmd\":\"shot\"");
+}
+
+TEST(Playing, ThePlayersInputDoesNothingAndTheSettingsFileIsNeverWritten)
+{
+    Play("seed 3\ntick 5\n");
+    SaveFault = [](TSaveStep) {
+        ++saves;
+        return true;
+    };
+    Fire();
+    const std::string before = StateLine();
+    Form1->PaintBox1->OnMouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 300, 200);
+    Form1->PaintBox1->OnMouseMove(Form1->PaintBox1, TShiftState{ssLeft}, 100, 100);
+    Form1->Reset1->Click();
+    Form1->Pause1->Click();
+    QTimer::singleShot(2000, [] { FrmOption->SetModalResult(mrCancel); });
+    Form1->Option1->Click();
+    EXPECT_FALSE(FrmOption->Visible());
+    EXPECT_EQ(StateLine(), before);
+    EXPECT_EQ(mo, moTitle);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    Form1->Quit1->Click();
+    TCloseAction action = caHide;
+    Form1->OnClose(Form1, action);
+    EXPECT_EQ(saves, 0);
+}
+
+TEST(Playing, TheRecordedIntervalAndItsChangesAreDividedByTheSpeed)
+{
+    Play("pref 1 100\ntick 2\npref 1 5\ntick 9\npref 1 1000\ntick\n", {20, false});
+    EXPECT_EQ(Form1->Timer1->Interval(), 5);
+    Fire();
+    Fire();
+    EXPECT_EQ(Step(StateLine()), "{\"step\":2,\"cmd\":\"tick\"");
+    Fire();  // the pref, then one tick
+    EXPECT_EQ(Form1->Timer1->Interval(), 1);
+    EXPECT_EQ(Step(StateLine()), "{\"step\":4,\"cmd\":\"tick\"");
+    Fire();  // 4 ticks a millisecond at 5 ms / 20
+    EXPECT_EQ(Step(StateLine()), "{\"step\":8,\"cmd\":\"tick\"");
+    Fire();  // the last four of the nine
+    Fire();  // the pref, the last tick, and the end
+    EXPECT_EQ(Form1->Timer1->Interval(), 50);
+    EXPECT_EQ(Step(StateLine()), "{\"step\":14,\"cmd\":\"tick\"");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+}
+
+TEST(Playing, AtTheEndTheLastFrameStaysOrWithExitAtEndTheStateLineIsPrinted)
+{
+    Play("seed 2\ntick 3\n", {1, true});
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(ToTheEnd());
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, StateLine());
+    EXPECT_EQ(Step(out), "{\"step\":3,\"cmd\":\"tick\"");
+    EXPECT_TRUE(Application->Terminated());
+}
+
+// A killed recorder leaves part of a line: the recording plays up to the line before.
+TEST(Playing, ACutLastLineIsLeftOutWithAWarning)
+{
+    std::string warning;
+    Play("seed 5\ntick 3\ndown 300 200\ntick 2\ntic", {}, &warning);
+    EXPECT_NE(warning.find("line 5 is cut off"), std::string::npos) << warning;
+    ASSERT_TRUE(ToTheEnd());
+    EXPECT_EQ(Step(StateLine()), "{\"step\":6,\"cmd\":\"tick\"");
+    EXPECT_EQ(mo, moPlay);
+}
+
+TEST(Playing, AMalformedOrUnreadableRecordingIsRefusedBeforeAnything)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"tick\nbogus\n", "script line 2: unknown command 'bogus'"},
+        {"pref 5 0\n", "script line 1:"},
+        {"seed 1\ntick 0\ntick", "script line 2:"},
+        {"# a comment\n\ndown 1.5 3\n", "script line 3:"},
+        {"tick 2147483648\n", "script line 1:"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write(c.text);
+        std::string error, warning;
+        EXPECT_FALSE(LoadDemo(path, {}, error, warning)) << c.text;
+        EXPECT_EQ(error.rfind(path + ": " + c.message, 0), 0u) << error;
+    }
+    for (const std::string& path : {::testing::TempDir() + "no-such-folder/demo", ::testing::TempDir()}) {
+        std::string error, warning;
+        EXPECT_FALSE(LoadDemo(path, {}, error, warning));
+        EXPECT_EQ(error.rfind("cannot read " + path + ": ", 0), 0u) << error;
+    }
+    EXPECT_FALSE(Playing());
+}

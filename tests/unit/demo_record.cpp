@@ -1,0 +1,257 @@
+// Recording a game: the header start-up wrote, each handler's command in the order the
+// handlers ran, runs of ticks merged, a confirmed dialog as the prefs it stored, the final
+// state; a file that cannot be written.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "demo/hooks.h"
+#include "demo/record.h"
+#include "demo/script.h"
+#include "demo/steps.h"
+#include "settings/options.h"
+#include "settings/prefs.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+std::string TempPath(const char* name) { return ::testing::TempDir() + name + std::to_string(getpid()); }
+
+// Start-up as the program does it under --record, with a fixed settings record and seed.
+void Record(const std::string& path)
+{
+    LoadStartupPrefs = [] {
+        DefaultPrefs(pref);
+        pref[0] = 42;
+    };
+    StartupSeed = [] { return 7u; };
+    std::string error;
+    ASSERT_TRUE(StartRecording(path, error)) << error;
+    Application->CreateForm(Form1);
+    Application->CreateForm(FrmOption);
+    MessageHook = [](const std::string&) {};
+    DemoStart();
+}
+
+// The events as the platform delivers them: through the handlers the layout bound.
+void Tick() { Form1->Timer1->OnTimer(Form1->Timer1); }
+void Down(int x, int y, TMouseButton b = mbLeft)
+{
+    Form1->PaintBox1->OnMouseDown(Form1->PaintBox1, b, TShiftState{b == mbLeft ? ssLeft : ssRight}, x, y);
+}
+void Move(int x, int y, bool left)
+{
+    Form1->PaintBox1->OnMouseMove(Form1->PaintBox1, left ? TShiftState{ssLeft} : TShiftState{}, x, y);
+}
+void Close()
+{
+    TCloseAction action = caHide;
+    Form1->OnClose(Form1, action);
+}
+
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+// Ticks the script would run, from a parse of the whole text.
+long long TicksIn(const std::string& text)
+{
+    Script s;
+    std::string error;
+    std::istringstream in(text);
+    EXPECT_TRUE(ParseScript(in, s, error)) << error;
+    long long n = 0;
+    for (const Command& c : s.body)
+        if (c.op == Op::Tick)
+            n += c.a;
+    return n;
+}
+
+void WithDialog(const std::function<void()>& inside)
+{
+    QTimer::singleShot(0, inside);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the dialog was left open";
+        FrmOption->SetModalResult(mrCancel);
+    });
+    watchdog.start(10000);
+    Form1->Option1->Click();
+}
+
+}  // namespace
+
+TEST(Recording, HeaderThenEveryCommandInTheOrderItsHandlerRanThenTheFinalState)
+{
+    const std::string path = TempPath("rec");
+    Record(path);
+    Tick();
+    Tick();
+    Tick();
+    Down(300, 200);  // starts a game
+    Tick();
+    Tick();
+    Down(30, 30, mbRight);
+    Move(40, 40, true);
+    Move(-50, 5000, false);
+    Form1->Pause1->Click();
+    Tick();
+    Form1->Pause1->Click();
+    Form1->Reset1->Click();
+    Close();
+    const std::string final = StateLine();
+    EXPECT_EQ(final.rfind("{\"step\":13,\"cmd\":\"reset\",", 0), 0u) << final;
+
+    const auto lines = Lines(Read(path));
+    const std::vector<std::string> want = {
+        "pref 0 42", "pref 1 100", "pref 2 24", "pref 3 20", "pref 4 5", "seed 7", "tick 3", "down 300 200 left",
+        "tick 2", "down 30 30 right", "move 40 40 left", "move -50 5000 none", "pause", "tick", "pause", "reset",
+        "# " + final.substr(0, final.size() - 1)};
+    ASSERT_EQ(lines.size(), want.size() + 1);
+    EXPECT_EQ(lines[0][0], '#');
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(lines[i + 1], want[i]) << "line " << i + 2;
+
+    Script s;
+    std::string error;
+    std::istringstream in(Read(path));
+    ASSERT_TRUE(ParseScript(in, s, error)) << error;
+    EXPECT_EQ(s.prefs.size(), 5u);
+    EXPECT_EQ(s.seed, 7u);
+    EXPECT_EQ(s.body.size(), 10u);
+}
+
+// A run's line is counted up in place at every tick, so the file always replays every tick
+// so far; near a page's end ticks are plain lines, and a run's line never crosses a page.
+TEST(Recording, RunsOfTicksMergeInPlaceAndNeverCrossAPage)
+{
+    const std::string path = TempPath("runs");
+    Record(path);
+    long long ticks = 0;
+    bool merged = false, plain = false;
+    for (int round = 0; round < 600; ++round) {
+        for (int k = 0; k <= round % 9; ++k) {
+            Tick();
+            ++ticks;
+            ASSERT_EQ(TicksIn(Read(path)), ticks) << "after tick " << ticks;
+        }
+        Move(1000 + round, 1000, false);
+    }
+    const std::string text = Read(path);
+    ASSERT_GT(text.size(), 3u * 4096);
+    std::size_t at = 0;
+    for (const std::string& l : Lines(text)) {
+        if (l.rfind("tick ", 0) == 0) {
+            merged = true;
+            EXPECT_EQ(at / 4096, (at + 15) / 4096) << "a run's line at byte " << at << " may cross a page";
+        } else if (l == "tick" && at % 4096 > 4096 - 16) {
+            plain = true;
+        }
+        at += l.size() + 1;
+    }
+    EXPECT_TRUE(merged);
+    EXPECT_TRUE(plain) << "no single ticks near a page's end";
+}
+
+// A pipe cannot be rewritten: one line a tick.
+TEST(Recording, IntoAPipeEveryTickIsALine)
+{
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    Record("/proc/self/fd/" + std::to_string(p[1]));
+    Tick();
+    Tick();
+    Down(30, 30);
+    Tick();
+    Close();
+    close(p[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(p[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    const auto lines = Lines(text);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.begin() + 11),
+              (std::vector<std::string>{"tick", "tick", "down 30 30 left", "tick"}));
+}
+
+TEST(Recording, AConfirmedDialogWritesThePrefsItStoredACancelledOneNothing)
+{
+    const std::string path = TempPath("dialog");
+    Record(path);
+    Tick();
+    WithDialog([] {
+        FrmOption->EdtWait->SetText("250");
+        FrmOption->EdtSizeX->SetText("30");
+        FrmOption->EdtTutu->SetText("9");
+        FrmOption->Button1->Click();
+    });
+    EXPECT_EQ(pref[1], 250);
+    WithDialog([] {
+        FrmOption->EdtTutu->SetText("2");
+        FrmOption->Button2->Click();
+    });
+    Tick();
+    WithDialog([] { FrmOption->Button1->Click(); });
+    const auto lines = Lines(Read(path));
+    const std::vector<std::string> body(lines.begin() + 7, lines.end());
+    EXPECT_EQ(body, (std::vector<std::string>{"tick", "pref 1 250", "pref 2 30", "pref 3 20", "pref 4 9", "tick",
+                                              "pref 1 250", "pref 2 30", "pref 3 20", "pref 4 9"}));
+    Close();
+    EXPECT_EQ(StateLine().rfind("{\"step\":10,\"cmd\":\"pref\",", 0), 0u);
+}
+
+// The driver reads prefs before any other command as the header, which start-up takes: a
+// move that does nothing goes first.
+TEST(Recording, ADialogBeforeAnyOtherCommandStaysABodyCommand)
+{
+    const std::string path = TempPath("first");
+    Record(path);
+    WithDialog([] {
+        FrmOption->EdtSizeY->SetText("16");
+        FrmOption->Button1->Click();
+    });
+    Script s;
+    std::string error;
+    std::istringstream in(Read(path));
+    ASSERT_TRUE(ParseScript(in, s, error)) << error;
+    EXPECT_EQ(s.prefs, (std::vector<std::pair<int, std::int32_t>>{{0, 42}, {1, 100}, {2, 24}, {3, 20}, {4, 5}}));
+    ASSERT_EQ(s.body.size(), 5u);
+    EXPECT_EQ(s.body[0].op, Op::Move);
+    EXPECT_EQ(s.body[0].button, 0);
+    EXPECT_EQ(s.body[3].op, Op::Pref);
+    EXPECT_EQ(s.body[3].b, 16);
+}
+
+TEST(Recording, AFileThatCannotBeWrittenIsRefusedWithItsName)
+{
+    const std::string dir = ::testing::TempDir();
+    for (const std::string& path : {dir + "no-such-folder/rec", dir, std::string()}) {
+        std::string error;
+        EXPECT_FALSE(StartRecording(path, error)) << path;
+        EXPECT_NE(error.find("cannot record into " + path + ":"), std::string::npos) << error;
+        EXPECT_FALSE(Recording());
+    }
+}
