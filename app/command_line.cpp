@@ -9,6 +9,11 @@
 const std::vector<TCommandOption> CommandOptions = {
     {"help", "h", "", "Show this help and exit."},
     {"version", "v", "", "Show the version and exit."},
+    {"record", "", "FILE", "Play as usual and record the game into FILE, a script for --play and the replay driver."},
+    {"play", "", "FILE", "Play the game recorded in FILE in the window; the mouse, Reset, Pause and Option do "
+                         "nothing meanwhile, Esc ends it."},
+    {"speed", "", "N", "With --play: N times the recorded pace (1 to 10000)."},
+    {"exit-at-end", "", "", "With --play: end at the end of the recording and print its final state line."},
 };
 
 TCommandLine CommandLine;

@@ -1,7 +1,9 @@
 // Program entry: the command line, the two windows, the event loop, and the last word on any
 // exception.
 #include "app/command_line.h"
+#include "app/demo_options.h"
 #include "app/form1.h"
+#include "demo/hooks.h"
 #include "game/state.h"
 #include "settings/options.h"
 
@@ -12,9 +14,12 @@ int main(int argc, char** argv)
             // Before the application object: help, version and mistakes need no display.
             if (const int code = HandleCommandLine(argc, argv); code >= 0)
                 return code;
+            if (const int code = StartDemoFromCommandLine(CommandLine, argc > 0 ? argv[0] : "pebblorama"); code >= 0)
+                return code;
             Application->Initialize(argc, argv);
             Application->CreateForm(Form1);
             Application->CreateForm(FrmOption);
+            DemoStart();
             Application->Run();
         } catch (const Exception& e) {
             Application->ShowException(e);

@@ -23,7 +23,7 @@ rejects() {
   code=$?
   [ $code -eq 2 ] || fail "exit $code, not 2, for: $* ($(cat "$tmp/err"))"
   [ -s "$tmp/out" ] && fail "printed something for: $*"
-  grep -q "^pebblorama: $tmp/script: script line $want_line:" "$tmp/err" ||
+  grep -q ": $tmp/script: script line $want_line:" "$tmp/err" ||
     fail "message does not name line $want_line for: $* ($(cat "$tmp/err"))"
 }
 . "$golden/malformed.sh"
@@ -65,6 +65,21 @@ printf 'tick 1' >> "$tmp/cut"
 play "$tmp/cut" || fail "exit $? playing a cut recording: $(cat "$tmp/err")"
 grep -q "is cut off" "$tmp/err" || fail "no warning for a cut line: $(cat "$tmp/err")"
 tail -n 1 "$golden/game.jsonl" | cmp -s - "$tmp/out" || fail "the cut recording did not play to the line before"
+
+# A recorder killed while it plays leaves a recording that replays; --play ends where the
+# driver does. The program is a copy, so that its settings file is a fresh one.
+mkdir "$tmp/bin"
+cp "$game" "$tmp/bin/pebblorama"
+QT_QPA_PLATFORM=offscreen "$tmp/bin/pebblorama" --record "$tmp/killed" 2> "$tmp/err" &
+pid=$!
+sleep 2
+kill -KILL $pid
+wait $pid 2>/dev/null
+"$(dirname "$game")/tools/replay/pebblorama-replay" < "$tmp/killed" > "$tmp/killed.jsonl" ||
+  fail "the driver refused a killed recording: $(head -c 300 "$tmp/killed")"
+[ "$(wc -l < "$tmp/killed.jsonl")" -gt 5 ] || fail "the killed recording holds $(wc -l < "$tmp/killed.jsonl") steps"
+play "$tmp/killed" || fail "exit $? playing a killed recording: $(cat "$tmp/err")"
+tail -n 1 "$tmp/killed.jsonl" | cmp -s - "$tmp/out" || fail "the killed recording played does not end as its trace"
 
 [ $failed -eq 0 ] && echo "play and record checks passed"
 exit $failed

@@ -1,0 +1,64 @@
+#include "app/demo_options.h"
+
+#include <cstdio>
+
+#include "demo/play.h"
+#include "demo/record.h"
+
+namespace {
+
+constexpr int MaxSpeed = 10000;
+
+int Mistake(const char* name, const std::string& what)
+{
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name, what.c_str(), name);
+    return 2;
+}
+
+// A whole number from 1 to MaxSpeed, in plain digits.
+bool Speed(const std::string& s, int& speed)
+{
+    if (s.empty() || s.size() > 5)
+        return false;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    speed = v;
+    return v >= 1 && v <= MaxSpeed;
+}
+
+}  // namespace
+
+int StartDemoFromCommandLine(const TCommandLine& line, const char* name)
+{
+    const bool record = line.Has("record"), play = line.Has("play");
+    if (record && play)
+        return Mistake(name, "--record and --play cannot be used together.");
+    if (!play && line.Has("speed"))
+        return Mistake(name, "--speed goes with --play.");
+    if (!play && line.Has("exit-at-end"))
+        return Mistake(name, "--exit-at-end goes with --play.");
+    PlayOptions options;
+    if (line.Has("speed") && !Speed(line.Value("speed"), options.speed))
+        return Mistake(name, "--speed takes a whole number from 1 to " + std::to_string(MaxSpeed) + ", not '" +
+                                 line.Value("speed") + "'.");
+    options.exitAtEnd = line.Has("exit-at-end");
+
+    std::string error, warning;
+    if (record && !StartRecording(line.Value("record"), error)) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 2;
+    }
+    if (play) {
+        if (!LoadDemo(line.Value("play"), options, error, warning)) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            return 2;
+        }
+        if (!warning.empty())
+            std::fprintf(stderr, "%s: %s\n", name, warning.c_str());
+    }
+    return -1;
+}
