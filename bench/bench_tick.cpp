@@ -1,12 +1,14 @@
-// bench_tick: the play tick on the real main window, offscreen, against the floor of its two
-// whole-surface copies.
+// bench_tick: the title and play ticks on the real main window, offscreen, copying only the
+// cells that changed and, side by side, copying whole surfaces; both against the floor of the
+// two whole-surface copies.
 //
 //   bench_tick                  runs itself once per size (24x20, 64x48, 200x200), then sums up
 //   bench_tick --size=WxH       one size, with Google Benchmark's own flags
 //   bench_tick --first-frame    start-up to the first presented frame, on whatever display is set
 //
-// Every timed tick starts from the same state: whatever a tick changed (balls, diggers, cells,
-// counters) is put back outside the timed part, so a load stays exactly what it claims to be.
+// Every timed tick starts from one of two states a tick apart: whatever a tick changed (balls,
+// diggers, cells, counters) is put back outside the timed part, so a load stays exactly what it
+// claims to be, while the pictures still change from one tick to the next as they do in a game.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/state.h"
 #include "platform/qt/peers.h"
@@ -107,17 +111,26 @@ struct Snapshot {
     }
 };
 
-enum Load { Empty, Typical, Worst };
-const char* LoadName[] = {"empty", "typical", "worst"};
+enum Load { Empty, Typical, Worst, Title };
+const char* LoadName[] = {"empty", "typical", "worst", "title"};
+const int LoadBalls[] = {0, 100, BallSlots, 0};
 
 // A game in progress with the given load: the map New game made, power high so the game goes
 // on, no spawn due, and balls and diggers scattered over it.
 void Arrange(Load load)
 {
-    if (mo != moPlay) {
+    if (load == Title) {
+        // The title screen some time after it was built: balls raining all over it.
+        std::srand(11);
         Form1->Reset1Click(Form1->Reset1);
-        Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
+        for (int n = 0; n < 3 * WY; ++n)
+            Form1->Timer1Timer(Form1->Timer1);
+        return;
     }
+    // The same map for every run, so the two ways of a load draw exactly the same ticks.
+    std::srand(11);
+    Form1->Reset1Click(Form1->Reset1);
+    Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
     std::mt19937 rng(7);
     auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     std::fill(std::begin(t), std::end(t), bkNone);
@@ -153,19 +166,27 @@ void Arrange(Load load)
     }
 }
 
-Snapshot snap;
+Snapshot snap[2];
 
-void Tick(benchmark::State& state, Load load)
+void Tick(benchmark::State& state, Load load, bool whole)
 {
     Arrange(load);
-    snap.Take();
+    snap[0].Take();
+    Form1->Timer1Timer(Form1->Timer1);
+    snap[1].Take();
+    int live = 0;
+    for (TBallKind k : t)
+        live += k != bkNone;
+    UseWholeSurfaces = whole;
+    int n = 0;
     for (auto _ : state) {
         Form1->Timer1Timer(Form1->Timer1);
         state.PauseTiming();
-        snap.Restore();
+        snap[++n & 1].Restore();
         state.ResumeTiming();
     }
-    state.counters["balls"] = load == Empty ? 0 : load == Typical ? 100 : BallSlots;
+    UseWholeSurfaces = false;
+    state.counters["balls"] = live;
 }
 
 // What every title and play tick cannot do without: background to frame, frame to view.
@@ -179,15 +200,35 @@ void Floor(benchmark::State& state)
     }
 }
 
-// Qt painting the view widget, which the screen does after every presented tick.
-void ViewPaint(benchmark::State& state)
+// Qt painting the view widget, which the screen does after every presented tick: the whole view,
+// or only the rectangles a typical play tick reported.
+void ViewPaint(benchmark::State& state, bool whole)
 {
     QWidget* w = Form1->PaintBox1->Peer()->widget;
+    QRegion changed;
+    if (!whole) {
+        Arrange(Typical);
+        Form1->Timer1Timer(Form1->Timer1);  // the region is what one tick changed after another
+        TCanvas* view = Form1->PaintBox1->Canvas();
+        auto kept = view->OnChange;
+        view->OnChange = [&](const TRect& r) { changed += QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); };
+        Form1->Timer1Timer(Form1->Timer1);
+        view->OnChange = kept;
+    }
     QImage target(w->size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        w->render(&target);
+        if (whole)
+            w->render(&target);
+        else
+            w->render(&target, changed.boundingRect().topLeft(), changed);
         benchmark::DoNotOptimize(target.constBits());
     }
+    state.counters["px"] = whole ? w->width() * w->height() : [&] {
+        long long a = 0;
+        for (const QRect& r : changed)
+            a += static_cast<long long>(r.width()) * r.height();
+        return static_cast<double>(a);
+    }();
 }
 
 // Keeps each run's mean CPU time per iteration, for the ratios.
@@ -215,10 +256,12 @@ int OneSize(int argc, char** argv)
     Application->CreateForm(FrmOption);
 
     benchmark::RegisterBenchmark("floor", Floor)->Unit(benchmark::kMicrosecond);
-    for (Load l : {Empty, Typical, Worst})
-        benchmark::RegisterBenchmark((std::string("tick/") + LoadName[l]).c_str(), Tick, l)
-            ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("view paint", ViewPaint)->Unit(benchmark::kMicrosecond);
+    for (Load l : {Title, Empty, Typical, Worst})
+        for (bool whole : {false, true})
+            benchmark::RegisterBenchmark((std::string(whole ? "whole/" : "tick/") + LoadName[l]).c_str(), Tick, l, whole)
+                ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("view paint/whole", ViewPaint, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("view paint/changed", ViewPaint, false)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     Recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
@@ -227,17 +270,21 @@ int OneSize(int argc, char** argv)
     const double floor = rec.ns["floor"];
     std::string summary;
     char line[160];
-    for (Load l : {Empty, Typical, Worst}) {
+    for (Load l : {Title, Empty, Typical, Worst}) {
         const auto it = rec.ns.find(std::string("tick/") + LoadName[l]);
-        if (it == rec.ns.end() || floor <= 0)
+        const auto wh = rec.ns.find(std::string("whole/") + LoadName[l]);
+        if (it == rec.ns.end() || wh == rec.ns.end() || floor <= 0)
             continue;
-        std::snprintf(line, sizeof line, "%dx%d %-8s tick %10.1f us  floor %10.1f us  ratio %5.2f\n", W, H,
-                      LoadName[l], it->second / 1e3, floor / 1e3, it->second / floor);
+        std::snprintf(line, sizeof line,
+                      "%dx%d %-8s changed cells %9.1f us (ratio %5.2f)  whole surfaces %9.1f us (ratio %5.2f)  floor %9.1f us\n",
+                      W, H, LoadName[l], it->second / 1e3, it->second / floor, wh->second / 1e3, wh->second / floor,
+                      floor / 1e3);
         summary += line;
     }
-    if (rec.ns.count("view paint") && floor > 0) {
-        std::snprintf(line, sizeof line, "%dx%d view paint by Qt %10.1f us (%.2f x floor)\n", W, H,
-                      rec.ns["view paint"] / 1e3, rec.ns["view paint"] / floor);
+    if (rec.ns.count("view paint/whole") && rec.ns.count("view paint/changed") && floor > 0) {
+        std::snprintf(line, sizeof line, "%dx%d view paint by Qt: whole %9.1f us (%.2f x floor), typical tick's changes %9.1f us\n",
+                      W, H, rec.ns["view paint/whole"] / 1e3, rec.ns["view paint/whole"] / floor,
+                      rec.ns["view paint/changed"] / 1e3);
         summary += line;
     }
     std::printf("\n%s", summary.c_str());
@@ -313,7 +360,7 @@ int main(int argc, char** argv)
         failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     std::ifstream in(file);
-    std::printf("\nSummary (CPU time per tick; ratio = tick / floor):\n%s", std::string(std::istreambuf_iterator<char>(in), {}).c_str());
+    std::printf("\nSummary (CPU time per tick; ratio = tick / floor; changed cells is the game's way):\n%s", std::string(std::istreambuf_iterator<char>(in), {}).c_str());
     std::remove(file);
     return failed;
 }

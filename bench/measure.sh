@@ -15,6 +15,13 @@ session_start || fail "could not start Xvfb"
 # CPU seconds (user + system) a process has used so far.
 cpu() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' /proc/$1/stat; }
 minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a - b }'; }
+# CPU seconds used by the program and the X server over $1 seconds: the share of one core, and
+# the CPU time per tick at the interval of 100 ms.
+span() {
+  c0=$(cpu $pid); x0=$(cpu $xvfb_pid); sleep $1; c1=$(cpu $pid); x1=$(cpu $xvfb_pid)
+  awk -v c="$(minus $c1 $c0)" -v x="$(minus $x1 $x0)" -v s="$1" 'BEGIN {
+    printf "program %.2f s (%.2f %% of a core, %.2f ms a tick), X server %.2f s (%.2f %%)", c, 100 * c / s, 1000 * c / (10 * s), x, 100 * x / s }'
+}
 
 echo "Start-up to the first presented frame (default settings, 5 runs):"
 for i in 1 2 3 4 5; do
@@ -48,32 +55,34 @@ stop() {
   app_pid=""
 }
 
-echo "Resident memory (VmRSS after 3 s; VmHWM the peak):"
+# Waits until the program uses less than half a core over 2 s: at 1000 x 1000 cells the window
+# shows long before its surfaces are allocated and the first picture is drawn.
+settle() {
+  for _ in $(seq 90); do
+    c0=$(cpu $pid); sleep 2; c1=$(cpu $pid)
+    awk -v d="$(minus $c1 $c0)" 'BEGIN { exit !(d < 1) }' && return 0
+  done
+  return 1
+}
+
+# A tick that cannot keep its interval uses a whole core: below that, the game keeps it.
+seconds=${MEASURE_SECONDS:-20}
 for size in "24 20" "1000 1000"; do
   set -- $size
+  echo "$1 x $2 cells at the default interval (100 ms), CPU time over $seconds s:"
   if start $1 $2 60; then
-    sleep 3
     pid=$app_pid
-    echo "  $1 x $2 cells: $(grep -E 'VmRSS|VmHWM' /proc/$pid/status | tr -s ' \t' ' ' | tr '\n' ' ')"
-    if [ "$1" = 1000 ]; then
-      c0=$(cpu $pid); sleep 10; c1=$(cpu $pid)
-      echo "    CPU in 10 s on the title screen: $(minus $c1 $c0) s"
-    fi
+    sleep 3
+    settle || echo "  (still busy after 3 minutes)"
+    echo "  resident memory: $(grep -E 'VmRSS|VmHWM' /proc/$pid/status | tr -s ' \t' ' ' | tr '\n' ' ')"
+    echo "  title screen: $(span $seconds)"
+    # The middle of the screen lies on the view at any size: a click there starts a game.
+    xdotool mousemove 640 512 click 1
+    sleep 3
+    settle || echo "  (still busy after 3 minutes)"
+    echo "  a game:       $(span $seconds)"
   else
-    echo "  $1 x $2 cells: no window"
+    echo "  no window"
   fi
   stop
 done
-
-echo "CPU time used in 10 s at the default interval (100 ms), 24 x 20 cells:"
-if start 24 20; then
-  pid=$app_pid
-  sleep 2
-  c0=$(cpu $pid); x0=$(cpu $xvfb_pid); sleep 10; c1=$(cpu $pid); x1=$(cpu $xvfb_pid)
-  echo "  title screen: program $(minus $c1 $c0) s, X server $(minus $x1 $x0) s"
-  xdotool mousemove --window "$win" 100 100 click 1
-  sleep 2
-  c0=$(cpu $pid); x0=$(cpu $xvfb_pid); sleep 10; c1=$(cpu $pid); x1=$(cpu $xvfb_pid)
-  echo "  a game:       program $(minus $c1 $c0) s, X server $(minus $x1 $x0) s"
-fi
-stop
