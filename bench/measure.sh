@@ -55,25 +55,28 @@ stop() {
   app_pid=""
 }
 
-# Waits until the program uses less than half a core over 2 s: at 1000 x 1000 cells the window
-# shows long before its surfaces are allocated and the first picture is drawn.
+# Waits until the program uses less than 15 % of a core over 2 s: at 1000 x 1000 cells the first
+# pictures of the title screen and of a new game fill gigabytes page by page, for a minute or more.
 settle() {
   for _ in $(seq 90); do
     c0=$(cpu $pid); sleep 2; c1=$(cpu $pid)
-    awk -v d="$(minus $c1 $c0)" 'BEGIN { exit !(d < 1) }' && return 0
+    awk -v d="$(minus $c1 $c0)" 'BEGIN { exit !(d < 0.3) }' && return 0
   done
   return 1
 }
 
 # A tick that cannot keep its interval uses a whole core: below that, the game keeps it.
 seconds=${MEASURE_SECONDS:-20}
-for size in "24 20" "1000 1000"; do
+for size in ${MEASURE_SIZES:-"24x20 1000x1000"}; do
+  size=$(echo "$size" | tr x ' ')
   set -- $size
   echo "$1 x $2 cells at the default interval (100 ms), CPU time over $seconds s:"
+  t0=$(date +%s)
   if start $1 $2 60; then
     pid=$app_pid
     sleep 3
     settle || echo "  (still busy after 3 minutes)"
+    echo "  started and settled after $(($(date +%s) - t0)) s"
     echo "  resident memory: $(grep -E 'VmRSS|VmHWM' /proc/$pid/status | tr -s ' \t' ' ' | tr '\n' ' ')"
     echo "  title screen: $(span $seconds)"
     # The middle of the screen lies on the view at any size: a click there starts a game.
