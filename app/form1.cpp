@@ -9,6 +9,7 @@
 #include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/state.h"
+#include "settings/location.h"
 #include "settings/prefs.h"
 
 const THandler<TForm1> Form1Handlers[8] = {
@@ -25,9 +26,12 @@ const THandler<TForm1> Form1Handlers[8] = {
 namespace {
 void SettingsFromFile()
 {
-    fi_ini = SettingsPath(Application->ExeName());
+    const TSettingsFiles files = SettingsFiles(Application->ExeName());
+    fi_ini = files.save;
+    SettingsFolder = files.folder;
     DefaultPrefs(pref);
-    LoadPrefs(fi_ini, pref);
+    if (!files.load.empty())
+        LoadPrefs(files.load, pref);
 }
 
 unsigned SeedFromClock()
