@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#ifndef PEBBLORAMA_VERSION
-#define PEBBLORAMA_VERSION "0"
-#endif
+// PEBBLORAMA_VERSION is the project's version, set by the build.
 
 const std::vector<TCommandOption> CommandOptions = {
     {"help", "h", "", "Show this help and exit."},

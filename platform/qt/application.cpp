@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -29,6 +30,13 @@ void TApplication::Initialize(int& argc, char** argv)
     peer->app = std::make_unique<QApplication>(argc, argv);
     // The main form's close ends the loop, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Docks and task bars match the window to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PEBBLORAMA_APP_ID));
+    // Every window without an icon of its own shows this one, the dialog included.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/icon/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::Adopt(TForm* f, std::function<void()> clearRef)

@@ -7,6 +7,10 @@
 //   copy ROW COL from ROW COL  the first cell is a pixel copy of the second
 // Cells no file paints stay black. Any mistake is an error naming file and line, so a
 // broken drawing never turns silently into a wrong sheet.
+//
+// The program's icon is drawn the same way, in a file of its own: `color` lines, where the
+// colour may also be "none" for a see-through pixel, and drawings `icon N` followed by exactly
+// N rows of N characters.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -74,6 +78,8 @@ inline std::array<std::uint8_t, 3> Colour(const std::string& s, const std::strin
     return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
+constexpr const char* None = "none";
+
 inline std::string CellName(int row, int col)
 {
     return "cell " + std::to_string(row) + " " + std::to_string(col);
@@ -114,6 +120,7 @@ inline Sheet Compose(const std::vector<ArtFile>& files)
                     throw ArtError(where + ": expected 'color C RRGGBB [name]'");
                 char c = w[1][0];
                 if (palette.count(c)) throw ArtError(where + ": colour '" + w[1] + "' defined twice");
+                if (w[2] == None) throw ArtError(where + ": the sheet has no see-through colour");
                 palette[c] = Colour(w[2], where);
             } else if (w[0] == "cell") {
                 if (w.size() < 3) throw ArtError(where + ": expected 'cell ROW COL [title]'");
@@ -195,6 +202,92 @@ inline Sheet ComposeDir(const std::filesystem::path& dir)
         files.push_back({p.string(), text.str()});
     }
     return Compose(files);
+}
+
+// One icon drawing: Size x Size pixels, four bytes a pixel (RGBA), rows top to bottom.
+struct Icon {
+    int size = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Reads the drawings of an icon art file, smallest first; throws ArtError on the first mistake.
+inline std::vector<Icon> ReadIcons(const ArtFile& f)
+{
+    using namespace detail;
+    std::map<char, std::array<std::uint8_t, 4>> palette;
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(f.text);
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+        }
+    }
+    std::vector<Icon> icons;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string where = f.name + ":" + std::to_string(i + 1);
+        const std::vector<std::string> w = Words(lines[i]);
+        if (w.empty() || w[0] == "#") continue;
+        if (w[0] == "color") {
+            if (w.size() < 3 || w[1].size() != 1) throw ArtError(where + ": expected 'color C RRGGBB [name]'");
+            if (palette.count(w[1][0])) throw ArtError(where + ": colour '" + w[1] + "' defined twice");
+            if (w[2] == None) {
+                palette[w[1][0]] = {0, 0, 0, 0};
+            } else {
+                const auto c = Colour(w[2], where);
+                palette[w[1][0]] = {c[0], c[1], c[2], 255};
+            }
+        } else if (w[0] == "icon") {
+            if (w.size() != 2) throw ArtError(where + ": expected 'icon N'");
+            Icon icon;
+            icon.size = Number(w[1], 65, where, "size");
+            if (icon.size == 0) throw ArtError(where + ": an icon of size 0");
+            for (const Icon& other : icons)
+                if (other.size == icon.size) throw ArtError(where + ": a second icon of size " + w[1]);
+            for (int y = 0; y < icon.size; ++y) {
+                const std::size_t n = i + 1 + y;
+                const std::string rowWhere = f.name + ":" + std::to_string(n + 1);
+                if (n >= lines.size() || lines[n].size() != static_cast<std::size_t>(icon.size))
+                    throw ArtError(rowWhere + ": row " + std::to_string(y + 1) + " of icon " + w[1] + " is not " +
+                                   w[1] + " characters long");
+                for (char ch : lines[n]) {
+                    auto it = palette.find(ch);
+                    if (it == palette.end())
+                        throw ArtError(rowWhere + ": character '" + std::string(1, ch) + "' is not in the palette");
+                    icon.rgba.insert(icon.rgba.end(), it->second.begin(), it->second.end());
+                }
+            }
+            icons.push_back(std::move(icon));
+            i += static_cast<std::size_t>(icons.back().size);
+        } else {
+            throw ArtError(where + ": unknown directive '" + w[0] + "' in an icon file");
+        }
+    }
+    if (icons.empty()) throw ArtError(f.name + ": no icon drawn");
+    std::sort(icons.begin(), icons.end(), [](const Icon& a, const Icon& b) { return a.size < b.size; });
+    return icons;
+}
+
+// The icon at `size` pixels: the finest drawing that fits, scaled by the largest whole factor
+// that fits and centred on see-through pixels, so no pixel is ever blurred or cut.
+inline Icon RenderIcon(const std::vector<Icon>& icons, int size)
+{
+    const Icon* pick = nullptr;
+    for (const Icon& i : icons)
+        if (i.size <= size) pick = &i;
+    if (!pick) throw ArtError("no icon drawing fits in " + std::to_string(size) + " pixels");
+    const int k = size / pick->size;
+    const int margin = (size - k * pick->size) / 2;
+    Icon out;
+    out.size = size;
+    out.rgba.assign(static_cast<std::size_t>(size) * size * 4, 0);
+    for (int y = 0; y < pick->size * k; ++y)
+        for (int x = 0; x < pick->size * k; ++x) {
+            const std::size_t from = (static_cast<std::size_t>(y / k) * pick->size + x / k) * 4;
+            const std::size_t to = (static_cast<std::size_t>(y + margin) * size + x + margin) * 4;
+            std::copy_n(pick->rgba.begin() + from, 4, out.rgba.begin() + to);
+        }
+    return out;
 }
 
 }  // namespace sheetgen

@@ -2,6 +2,8 @@
 #include <QImage>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: pebblorama-sheetgen ART_DIR OUT.png\n"
+                 "       pebblorama-sheetgen --icon ICON.txt SIZE OUT.png\n"
                  "       pebblorama-sheetgen --text SHEET.png OUT.png LINE...\n");
     return 2;
 }
@@ -28,6 +31,30 @@ int Generate(const char* artDir, const char* out)
     }
     // RGB888 saves as a 24-bit PNG without alpha, the format the game loads.
     QImage img(sheet.rgb.data(), sheetgen::Width, sheetgen::Height, sheetgen::Width * 3, QImage::Format_RGB888);
+    if (!img.save(QString::fromLocal8Bit(out), "PNG")) {
+        std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+int IconPng(const char* artPath, const char* sizeText, const char* out)
+{
+    const std::string size = sizeText;
+    if (size.empty() || size.size() > 4 || size.find_first_not_of("0123456789") != std::string::npos)
+        return Usage();
+    sheetgen::Icon icon;
+    try {
+        std::ifstream in(artPath, std::ios::binary);
+        if (!in) throw sheetgen::ArtError(std::string(artPath) + ": cannot read");
+        std::ostringstream text;
+        text << in.rdbuf();
+        icon = sheetgen::RenderIcon(sheetgen::ReadIcons({artPath, text.str()}), std::stoi(size));
+    } catch (const sheetgen::ArtError& e) {
+        std::fprintf(stderr, "pebblorama-sheetgen: %s\n", e.what());
+        return 1;
+    }
+    const QImage img(icon.rgba.data(), icon.size, icon.size, icon.size * 4, QImage::Format_RGBA8888);
     if (!img.save(QString::fromLocal8Bit(out), "PNG")) {
         std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", out);
         return 1;
@@ -78,6 +105,7 @@ int Text(const char* sheetPath, const char* out, const std::vector<std::string>&
 int main(int argc, char** argv)
 {
     if (argc == 3 && argv[1][0] != '-') return Generate(argv[1], argv[2]);
+    if (argc == 5 && std::string(argv[1]) == "--icon") return IconPng(argv[2], argv[3], argv[4]);
     if (argc >= 5 && std::string(argv[1]) == "--text")
         return Text(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
     return Usage();
