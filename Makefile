@@ -3,7 +3,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench soak long-run clean
+.PHONY: all deps build run test install package bench soak long-run clean
 
 all: build
 
@@ -20,6 +20,15 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory long-run SOAK_TICKS=50000 FUZZ_FILES=20000
+
+# The game, its desktop entry, icons, metadata and manual page under PREFIX (default
+# /usr/local; DESTDIR works as usual): the game lands in PREFIX/games.
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# build/pebblorama_VERSION_ARCH.deb, installed under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor.
 bench: deps

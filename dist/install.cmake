@@ -1,0 +1,38 @@
+# What `cmake --install` puts where, and the Debian package CPack makes of it.
+include(GNUInstallDirs)
+
+# Debian's games policy: games go to games/ under the prefix (/usr/games), not bin/.
+install(TARGETS pebblorama RUNTIME DESTINATION games)
+install(FILES dist/${PEBBLORAMA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES dist/${PEBBLORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${PEBBLORAMA_ICON_SIZES})
+  install(FILES assets/icon/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${PEBBLORAMA_APP_ID}.png)
+endforeach()
+install(FILES dist/pebblorama.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+set(CPACK_PACKAGE_NAME pebblorama)
+set(CPACK_PACKAGE_VENDOR "The Pebblorama developers")
+set(CPACK_PACKAGE_CONTACT "The Pebblorama developers <pebblorama@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade puzzle game: steer falling balls into the tubes")
+# Lines as they appear in the package's description, each under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Grey balls drop in at the top-left corner and fall and roll through a field"
+  "of bricks. Click or drag to turn empty cells into bricks and back, and so"
+  "build paths that steer the balls into the tubes. Items turn balls red or"
+  "blue, add score or power, release birds or start a burst of balls; diggers"
+  "tunnel through your bricks.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian wants the manual page compressed and a copyright file and changelog in the package's
+# doc folder; a plain `cmake --install` keeps the page as it is.
+set(CPACK_PEBBLORAMA_DEB_DOC ${CMAKE_BINARY_DIR}/deb-doc)
+configure_file(dist/deb-copyright.in ${CPACK_PEBBLORAMA_DEB_DOC}/copyright @ONLY)
+configure_file(dist/deb-changelog.in ${CPACK_PEBBLORAMA_DEB_DOC}/changelog @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/dist/deb-staging.cmake)
+include(CPack)

@@ -1,0 +1,53 @@
+#!/bin/sh
+# Builds the .deb from the build folder and checks its control fields, its file list and lintian.
+# Usage: package.sh BUILD_FOLDER
+build=$1
+id=io.github.pebblorama.Pebblorama
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+  command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
+done
+work=$(mktemp -d /tmp/pebblorama-deb-XXXXXX) || fail "no temporary folder"
+trap 'rm -rf "$work"' EXIT INT TERM
+
+# Its own output folder, so that a `make package` in the build folder is left alone.
+(cd "$build" && cpack -G DEB -B "$work") >"$work/log" 2>&1 || fail "cpack: $(cat "$work/log")"
+set -- "$work"/pebblorama_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "expected one pebblorama_*.deb, found: $*"
+deb=$1
+echo "built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = pebblorama ] || fail "Package: $(field Package)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), project $version"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+# From the binary's shared libraries, not a hand-made list.
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  echo "$depends" | grep -q "\\b$lib\\b" || fail "Depends lacks $lib: $depends"
+done
+
+dpkg-deb -c "$deb" >"$work/contents" || fail "cannot list the package"
+awk '$2 != "root/root" { print }' "$work/contents" | grep -q . && fail "files not owned by root: $(awk '$2 != "root/root"' "$work/contents")"
+awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sort >"$work/got"
+{
+  echo ./usr/games/pebblorama
+  echo ./usr/share/applications/$id.desktop
+  echo ./usr/share/doc/pebblorama/changelog.gz
+  echo ./usr/share/doc/pebblorama/copyright
+  for s in 16 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$id.png; done
+  echo ./usr/share/man/man6/pebblorama.6.gz
+  echo ./usr/share/metainfo/$id.metainfo.xml
+} | sort >"$work/want"
+diff -u "$work/want" "$work/got" || fail "the package's files differ from the list above"
+grep -q ' ./usr/games/pebblorama$' "$work/contents" && grep ' ./usr/games/pebblorama$' "$work/contents" | grep -q '^-rwxr-xr-x' ||
+  fail "the game is not mode 755 in the package"
+
+lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
+grep -E '^E: ' "$work/lintian" && fail "lintian reports errors"
+echo "lintian, besides errors (none):"
+cat "$work/lintian"
+echo "PASS: $(basename "$deb"): control fields, file list, no lintian error"

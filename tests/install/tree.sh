@@ -1,0 +1,56 @@
+#!/bin/sh
+# Installs into a staging folder with DESTDIR, and into a plain prefix, and checks the trees:
+# the exact file list, the validators, every icon size square, the manual page rendering.
+# Usage: tree.sh BUILD_FOLDER
+build=$1
+id=io.github.pebblorama.Pebblorama
+sizes="16 24 32 48 64 128 256"
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in desktop-file-validate appstreamcli groff man identify; do
+  command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
+done
+work=$(mktemp -d /tmp/pebblorama-tree-XXXXXX) || fail "no temporary folder"
+trap 'rm -rf "$work"' EXIT INT TERM
+
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || fail "install: $(cat "$work/log")"
+root=$work/stage/usr
+
+{
+  echo games/pebblorama
+  echo share/applications/$id.desktop
+  for s in $sizes; do echo share/icons/hicolor/${s}x$s/apps/$id.png; done
+  echo share/man/man6/pebblorama.6
+  echo share/metainfo/$id.metainfo.xml
+} | sort >"$work/want"
+(cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/got"
+diff -u "$work/want" "$work/got" || fail "the installed files differ from the list above"
+[ -z "$(find "$work/stage" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "files outside the prefix"
+[ -x "$root/games/pebblorama" ] || fail "the game is not executable"
+"$root/games/pebblorama" --version | grep -q '^pebblorama ' || fail "the installed game does not answer --version"
+
+desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"
+for line in 'Exec=pebblorama' "Icon=$id" 'Categories=Game;LogicGame;' 'Terminal=false'; do
+  grep -qx "$line" "$root/share/applications/$id.desktop" || fail "desktop entry lacks $line"
+done
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$work/as" 2>&1 ||
+  fail "metadata: $(cat "$work/as")"
+
+for s in $sizes; do
+  got=$(identify -format '%w %h' "$root/share/icons/hicolor/${s}x$s/apps/$id.png") || fail "icon $s unreadable"
+  [ "$got" = "$s $s" ] || fail "icon ${s}x$s is $got"
+done
+
+page=$root/share/man/man6/pebblorama.6
+warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+[ -z "$warnings" ] || fail "groff warns: $warnings"
+MANWIDTH=80 man -l "$page" >"$work/page" 2>"$work/man.err" || fail "man -l: $(cat "$work/man.err")"
+[ -s "$work/man.err" ] && fail "man -l warns: $(cat "$work/man.err")"
+for word in CONTROLS FILES 'EXIT STATUS' XDG_CONFIG_HOME --help --version Wait Tutu; do
+  grep -q -- "$word" "$work/page" || fail "the manual page says nothing of $word"
+done
+
+# A plain prefix, no DESTDIR: the same tree there.
+cmake --install "$build" --prefix "$work/opt" >"$work/log" 2>&1 || fail "install to a prefix: $(cat "$work/log")"
+(cd "$work/opt" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/got"
+diff -u "$work/want" "$work/got" || fail "the prefix install differs"
+echo "PASS: staged and prefixed trees complete, validators clean, icons square, manual page renders"
