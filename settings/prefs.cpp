@@ -171,6 +171,11 @@ bool SavePrefs(const std::string& path, const std::int32_t p[5])
 
         struct stat old;
         const bool exists = stat(target->c_str(), &old) == 0;
+        // A file its user may not write is left alone, as a plain write would have been
+        // refused; replacing it through the folder would overrule its mode. Root may write
+        // any file and keeps saving.
+        if (exists && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
         if (exists && !S_ISREG(old.st_mode))
             return WriteInPlace(*target, bytes);
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -327,6 +331,81 @@ TEST_F(SettingsFile, FailedWriteInPlaceLeavesTheOldBytes)
     DefaultPrefs(p);
     EXPECT_FALSE(SavePrefs(path, p));
     EXPECT_EQ(Get(path), Pattern(40));
+}
+
+namespace {
+// The ordinary user a root test run acts as: pebbletest when it exists, else nobody.
+struct User {
+    uid_t uid;
+    gid_t gid;
+};
+User Ordinary()
+{
+    if (const passwd* pw = getpwnam("pebbletest"))
+        return {pw->pw_uid, pw->pw_gid};
+    return {65534, 65534};
+}
+
+// Runs `f` as that user in a child process when the tests run as root, else here.
+bool AsOrdinaryUser(const std::function<bool()>& f)
+{
+    if (geteuid() != 0)
+        return f();
+    const User u = Ordinary();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgroups(0, nullptr) == 0 && setgid(u.gid) == 0 && setuid(u.uid) == 0;
+        _exit(dropped && geteuid() != 0 ? (f() ? 0 : 1) : 2);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2) {
+        ADD_FAILURE() << "could not run as an ordinary user";
+        return false;
+    }
+    return WEXITSTATUS(status) == 0;
+}
+}  // namespace
+
+// A settings file its user may not write (chmod 444 to keep a high score, or someone else's)
+// stays as it is, although the folder would let the save replace it. Root keeps saving.
+TEST_F(SettingsFile, FileTheUserMayNotWriteIsLeftAlone)
+{
+    const bool root = geteuid() == 0;
+    const User u = root ? Ordinary() : User{geteuid(), getegid()};
+    ASSERT_EQ(chown(dir.c_str(), u.uid, u.gid), 0);
+    struct Case {
+        mode_t mode;
+        bool theirs;  // owned by the user, else by another (root, when there is one)
+        bool saved;
+    } cases[] = {{0444, true, false}, {0400, true, false}, {0644, true, true}, {0600, true, true},
+                 {0644, false, false}, {0666, false, true}};
+    DefaultPrefs(p);
+    for (const Case& c : cases) {
+        if (!c.theirs && !root)
+            continue;
+        SCOPED_TRACE(std::to_string(c.mode) + (c.theirs ? " own file" : " root's file"));
+        fs::remove(path);
+        Put(path, Pattern(20));
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (c.theirs)
+            ASSERT_EQ(chown(path.c_str(), u.uid, u.gid), 0);
+        EXPECT_EQ(AsOrdinaryUser([&] { return SavePrefs(path, p); }), c.saved);
+        EXPECT_EQ(Get(path), c.saved ? DefaultBytes : Pattern(20));
+        EXPECT_EQ(Names(dir), std::vector<std::string>{".game"}) << "no temporary file left";
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
+    if (!root)
+        return;
+    // Root may write any file, so a read-only one is replaced as before, keeping its mode.
+    Put(path, Pattern(20));
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), DefaultBytes);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 TEST(SettingsUse, ValuesAreClampedWhereTheyAreUsed)
