@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -239,11 +240,20 @@ struct TLayoutLoader {
 
     static void BuildMenuBar(TFormWindow* w, TMainMenu* m)
     {
-        w->bar = new QMenuBar(w);
-        static_cast<QVBoxLayout*>(w->layout())->setMenuBar(w->bar);
+        QMenuBar* bar = w->bar = new QMenuBar(w);
+        static_cast<QVBoxLayout*>(w->layout())->setMenuBar(bar);
         for (TMenuItem* item : m->Items) {
             Attach(item, w);
-            w->bar->addAction(&item->MenuPeer()->action);
+            bar->addAction(&item->MenuPeer()->action);
+            // A menu closed with Esc leaves the bar holding the keyboard, where the next Esc
+            // would only leave the bar; once no menu is open, the keys go to the window again.
+            if (QMenu* menu = item->MenuPeer()->menu)
+                QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
+                    QTimer::singleShot(0, bar, [bar] {
+                        if (bar->hasFocus() && !QApplication::activePopupWidget())
+                            bar->clearFocus();
+                    });
+                });
         }
     }
 
@@ -481,7 +491,8 @@ bool TForm::Visible() const
 
 namespace {
 // Centres the window's frame; before the first show the frame is not known yet, so the
-// window is centred once before and corrected once after.
+// window is centred once before and corrected once after. A frame larger than the screen's
+// free area starts at its top-left corner, so that the menu stays within reach.
 void Centre(QWidget* w)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -490,15 +501,16 @@ void Centre(QWidget* w)
     const QRect area = screen->availableGeometry();
     const QRect frame = w->frameGeometry();
     const QPoint offset = w->pos() - frame.topLeft();
-    w->move(area.x() + (area.width() - frame.width()) / 2 + offset.x(),
-            area.y() + (area.height() - frame.height()) / 2 + offset.y());
+    w->move(area.x() + std::max(0, (area.width() - frame.width()) / 2) + offset.x(),
+            area.y() + std::max(0, (area.height() - frame.height()) / 2) + offset.y());
 }
 }  // namespace
 
+// A centred form is centred at every showing, wherever it was left the time before.
 void TForm::Show()
 {
     TFormWindow* w = WindowOf(this);
-    const bool centre = !shownOnce && position == poScreenCenter;
+    const bool centre = position == poScreenCenter;
     if (centre) {
         w->layout()->activate();
         w->adjustSize();

@@ -4,10 +4,11 @@ xvfb_pid=""
 
 # Starts Xvfb in the background on a display it picks itself, so runs side by side cannot take
 # the same one; its display number and log go to folder $1. Points DISPLAY and Qt at it.
-# Fails when no display is announced within 10 s.
+# The screen is $XVFB_SCREEN, 1280x1024x24 unless set. Fails when no display is announced
+# within 10 s.
 xserver_start()
 {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
     [ -s "$1/display" ] || return 1
@@ -21,13 +22,16 @@ xserver_stop()
     xvfb_pid=""
 }
 
-# A fresh folder in $work with an X server for it. At exit the program in $app_pid, if it
-# still runs, the server and the folder go.
+# A fresh folder in $work with an X server and a private runtime folder for it. At exit the
+# program in $app_pid, if it still runs, the server and the folder go.
 session_start()
 {
     work=$(mktemp -d /tmp/pebblorama-XXXXXX) || return 1
     app_pid=""
     trap session_end EXIT INT TERM
+    # A private runtime folder, as a login session would give; root has none here.
+    mkdir -m 700 "$work/runtime" || return 1
+    export XDG_RUNTIME_DIR="$work/runtime"
     xserver_start "$work"
 }
 

@@ -55,6 +55,10 @@ struct SizeCase {
     int wx, wy, width, height;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.wx << " x " << c.wy << " cells"; }
+
+std::string Cells(int n) { return (n < 0 ? "minus" : "") + std::to_string(std::abs(n)); }
+
 class MainWindowSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(MainWindowSize, ClientAreaViewAndSurfacesFollowThePlayfield)
@@ -84,17 +88,19 @@ TEST_P(MainWindowSize, ClientAreaViewAndSurfacesFollowThePlayfield)
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size";
     EXPECT_EQ(Widget(view)->geometry(), QRect(8, 0, k.width, k.height));
     EXPECT_TRUE(Widget(view)->isVisible());
+    // Centred in each direction it fits in, else from the free area's top-left corner.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    if (screen.contains(QRect(QPoint(), w->frameGeometry().size()).translated(screen.topLeft()))) {
-        EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 1);
-        EXPECT_LE(std::abs(w->frameGeometry().center().y() - screen.center().y()), 1);
-    }
+    const QRect frame = w->frameGeometry();
+    const auto start = [](int from, int room, int size) { return size <= room ? from + (room - size) / 2 : from; };
+    EXPECT_LE(std::abs(frame.x() - start(screen.x(), screen.width(), frame.width())), 1) << frame.x();
+    EXPECT_LE(std::abs(frame.y() - start(screen.y(), screen.height(), frame.height())), 1) << frame.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowSize,
                          ::testing::Values(SizeCase{24, 20, 576, 480}, SizeCase{16, 16, 384, 384},
-                                           SizeCase{40, 30, 960, 720},
-                                           SizeCase{3, -7, 384, 384}));  // clamped to 16 on use
+                                           SizeCase{40, 30, 960, 720}, SizeCase{40, 16, 960, 384},
+                                           SizeCase{3, -7, 384, 384}),  // clamped to 16 on use
+                         [](const auto& info) { return Cells(info.param.wx) + "x" + Cells(info.param.wy); });
 
 TEST(MainWindow, FileMenuHoldsItsEntriesInOrderWithSingleKeys)
 {
@@ -182,6 +188,36 @@ TEST(MainWindow, EscQuitsThroughTheCloseEvent)
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(Form1->Visible());
     EXPECT_TRUE(Application->Terminated());
+}
+
+// A menu closed with Esc hands the keys back to the window: the next key runs its command.
+TEST(MainWindow, KeysReachTheWindowAgainAfterAMenuClosesWithEsc)
+{
+    MakeForm();
+    ShowMain();
+    int pauses = 0, closes = 0;
+    Form1->Pause1->OnClick = [&](TObject*) { ++pauses; };
+    Form1->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    TFormWindow* w = Window(Form1);
+    QMenu* menu = Form1->File1->MenuPeer()->menu;
+    const auto openAndEsc = [&] {
+        QTest::mouseClick(w->bar, Qt::LeftButton, {}, w->bar->actionGeometry(Action(Form1->File1)).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+        QTest::qWait(20);
+    };
+    // Keys go where the window system sends them: to the focus widget, else the window.
+    const auto press = [&](Qt::Key key) {
+        QWidget* to = QApplication::focusWidget();
+        QTest::keyClick(to ? to : w, key);
+    };
+    openAndEsc();
+    press(Qt::Key_P);
+    EXPECT_EQ(pauses, 1);
+    openAndEsc();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST(MainWindow, ClosingThroughTheWindowSystemTakesTheSamePath)

@@ -1,0 +1,118 @@
+#!/bin/bash
+# Where the windows appear on a small screen (640 x 480): a main window that fits is centred,
+# one that does not starts at the screen's top-left corner in that direction, so the menu
+# stays reachable; the options dialog is centred at every opening, wherever it was left.
+# A File menu closed with Esc hands the keys back: the next Esc quits.
+set -u
+bin=$(readlink -f "$1")
+XVFB_SCREEN=640x480x24
+. "$(dirname "$0")/../support/xserver.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool xwininfo; do
+    command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
+done
+
+session_start || fail "Xvfb did not start"
+mkdir "$work/run"
+cp "$bin" "$work/run/pebblorama"
+cd "$work/run" || exit 1
+
+# The settings file for a playfield of $1 x $2 cells, other values the defaults.
+settings()
+{
+    for v in 0 100 "$1" "$2" 5; do
+        printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))"
+    done >.pebblorama
+}
+
+# Prints the id of the window with this exact name once it is mapped and viewable.
+viewable()
+{
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# "x y width height" of a window on the screen (no window manager: no frame around it).
+geometry()
+{
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                             /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# Where a window of this size belongs along one side of $4 pixels: centred when it fits.
+# Checks $1 (the position) against it, within a pixel.
+placed()
+{
+    local at=$1 size=$2 name=$3 screen=$4 want=0
+    [ "$size" -le "$screen" ] && want=$(((screen - size) / 2))
+    [ $((at - want)) -ge -1 ] && [ $((at - want)) -le 1 ] ||
+        fail "$name at $at, wanted $want (size $size of $screen)"
+}
+
+start()
+{
+    ./pebblorama >"$work/stderr" 2>&1 &
+    app_pid=$!
+    main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
+}
+
+quit()
+{
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers Escape
+    app_wait || fail "still running after Esc"
+    [ "$app_rc" -eq 0 ] || fail "exit code $app_rc: $(cat "$work/stderr")"
+}
+
+# 999 x 20 cells is 23976 pixels wide; 40 x 16 only too wide; 16 x 16 fits.
+for size in "999 20" "40 16" "16 16"; do
+    set -- $size
+    settings "$1" "$2"
+    start
+    read -r x y w h < <(geometry "$main")
+    echo "$1 x $2 cells: window ${w}x${h} at $x,$y"
+    [ "$w" -eq $((24 * $1)) ] || fail "window $w pixels wide for $1 cells"
+    placed "$x" "$w" "left edge" 640
+    placed "$y" "$h" "top edge" 480
+    quit
+done
+
+# The dialog is centred when it opens, and again after it was moved away and closed.
+start
+xdotool windowfocus --sync "$main"
+for round in 1 2; do
+    # Typed at the focused window: a key sent to the window itself reopened the dialog once
+    # the main window had the focus back, which no keyboard does.
+    xdotool key o
+    dlg=$(viewable Option) || fail "O did not open the dialog"
+    read -r x y w h < <(geometry "$dlg")
+    echo "dialog opening $round: ${w}x${h} at $x,$y"
+    placed "$x" "$w" "dialog's left edge" 640
+    placed "$y" "$h" "dialog's top edge" 480
+    xdotool windowmove --sync "$dlg" 3 5
+    read -r x y w h < <(geometry "$dlg")
+    [ "$x,$y" = "3,5" ] || fail "the dialog did not move: at $x,$y"
+    # Cancel by the mouse, in the middle of the button.
+    xdotool mousemove --window "$dlg" 177 120 click 1
+    for _ in $(seq 50); do xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1 || break; sleep 0.1; done
+    xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1 && fail "Cancel did not close the dialog"
+    xdotool windowfocus --sync "$main"
+done
+
+# File opened with the mouse, closed with Esc; the next Esc quits.
+xdotool mousemove --window "$main" 15 8 click 1
+sleep 0.5
+xdotool key --clearmodifiers Escape
+sleep 0.3
+kill -0 "$app_pid" 2>/dev/null || fail "the Esc that closed the menu ended the program"
+quit
+
+echo "window placement on a small screen: ok"
