@@ -35,11 +35,14 @@ namespace {
 int Read(const TSpinEdit* e) { return std::clamp(e->Value(), e->MinValue(), e->MaxValue()); }
 }  // namespace
 
-// The sizes are taken here, as OK is pressed; the rest after the dialog has closed.
+// Every field is taken here, as OK is chosen: once the dialog hides, a field would have put
+// its last value back in place of text it found incomplete.
 void TFrmOption::Button1Click(TObject*)
 {
+    NewWait = Read(EdtWait);
     NewSizeX = Read(EdtSizeX);
     NewSizeY = Read(EdtSizeY);
+    NewTutu = Read(EdtTutu);
     SetModalResult(mrOk);
 }
 
@@ -55,14 +58,14 @@ void TForm1::Option1Click(TObject*)
         FrmOption->EdtSizeY->SetValue(pref[3]);
         FrmOption->EdtTutu->SetValue(pref[4]);
         if (FrmOption->ShowModal() == mrOk) {
-            pref[1] = Read(FrmOption->EdtWait);
+            pref[1] = FrmOption->NewWait;
             // Compared with the size stored for the next start, not the running one.
             if (FrmOption->NewSizeX != pref[2] || FrmOption->NewSizeY != pref[3])
                 ShowMessage("Please restart to change size.");
             pref[2] = FrmOption->NewSizeX;
             pref[3] = FrmOption->NewSizeY;
             Timer1->SetInterval(UsedInterval(pref[1]));
-            pref[4] = Read(FrmOption->EdtTutu);
+            pref[4] = FrmOption->NewTutu;
         }
     } catch (...) {
         Timer1->SetEnabled(true);

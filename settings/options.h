@@ -18,8 +18,11 @@ public:
     TSpinEdit* EdtTutu;
     TLabel* Label5;
 
+    // What the fields held when OK was chosen, each within its range.
+    std::int32_t NewWait = 0;
     std::int32_t NewSizeX = 0;
     std::int32_t NewSizeY = 0;
+    std::int32_t NewTutu = 0;
 
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);

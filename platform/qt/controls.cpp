@@ -71,6 +71,10 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TControl(owner)
 {
     auto* s = new TSpinBoxWidget(ClientOf(owner));
     s->setRange(minValue, maxValue);
+    // Text left incomplete ("3" on the way to "30") becomes the nearest value in range when
+    // the field loses the focus, as reading it would give, not the value it had before: a
+    // click on OK takes the focus first and must store what a keyboard OK would.
+    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     peer = std::make_unique<TControlPeer>(s);
 }
 
@@ -83,8 +87,15 @@ void TSpinEdit::SetRange(int lo, int hi)
 
 int TSpinEdit::Value() const
 {
+    const TSpinBoxWidget* s = SpinOf(peer.get());
+    QString text = s->lineEdit()->text();
+    // A number the field accepts is read as the field reads it ("1,000" too), so that the
+    // text gives the same value before and after the field has tidied it up.
+    int pos = 0;
+    if (s->validate(text, pos) == QValidator::Acceptable)
+        return s->valueFromText(text);
     bool ok = false;
-    const int v = SpinOf(peer.get())->lineEdit()->text().trimmed().toInt(&ok);
+    const int v = text.trimmed().toInt(&ok);
     return ok ? v : minValue;
 }
 

@@ -54,11 +54,14 @@ private:
     TPaintBox* box;
 };
 
-// QSpinBox keeps its line edit to itself; the spin edit reads the text as typed.
+// QSpinBox keeps its line edit and its reading of a text to itself; the spin edit reads the
+// text as typed.
 class TSpinBoxWidget : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
     using QSpinBox::lineEdit;
+    using QSpinBox::validate;
+    using QSpinBox::valueFromText;
 };
 
 struct TTimer::Peer {

@@ -174,25 +174,20 @@ TEST(OptionCommand, ValuesJustOutsideTheRangesShowClamped)
 }
 
 // A number field can hold typed text outside its range ("3" on the way to "30"); OK never
-// stores what the dialog's ranges forbid. The sizes are read at OK; the interval and the tube
-// count after the dialog has closed, when the field may have gone back to its last value.
-TEST(OptionCommand, TypedValuesOutsideTheRangesAreNeverStored)
+// stores what the dialog's ranges forbid, and takes every field as it is at that moment.
+TEST(OptionCommand, TypedValuesOutsideTheRangesAreStoredClamped)
 {
     Start();
     WithDialog([] {
         Type(FrmOption->EdtWait, "0");
         Type(FrmOption->EdtSizeX, "3");
         Type(FrmOption->EdtSizeY, "5000");
-        Type(FrmOption->EdtTutu, "0");
+        Type(FrmOption->EdtTutu, "");
         Ok();
     });
-    EXPECT_EQ(pref[2], 16);
-    EXPECT_EQ(pref[3], 1000);
-    EXPECT_GE(pref[1], 1);
-    EXPECT_LE(pref[1], 1000);
-    EXPECT_EQ(Form1->Timer1->Interval(), pref[1]);
-    EXPECT_GE(pref[4], 1);
-    EXPECT_LE(pref[4], 100);
+    EXPECT_EQ(Now(), (Prefs{0, 1, 16, 1000, 1}));
+    EXPECT_EQ(Form1->Timer1->Interval(), 1);
+    EXPECT_EQ(shown, std::vector<std::string>{Restart});
 }
 
 TEST(OptionCommand, ModeAndPauseMarkSurviveTheDialog)

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <cctype>
+
+#include "game/state.h"
 #include "settings/options.h"
 #include "tests/unit/window_peers.h"
 
@@ -94,6 +100,20 @@ TEST(OptionDialog, TakesItsLookFromTheLayout)
     }
 }
 
+TEST(OptionDialog, IsCentredAtEveryOpening)
+{
+    MakeForm();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int opening = 0; opening < 3; ++opening) {
+        RunModal([&] {
+            const QRect frame = Window(FrmOption)->frameGeometry();
+            EXPECT_LE((frame.center() - screen.center()).manhattanLength(), 2) << "opening " << opening;
+            Window(FrmOption)->move(screen.topLeft() + QPoint(3, 5));
+            FrmOption->SetModalResult(mrCancel);
+        });
+    }
+}
+
 TEST(OptionDialog, OpensOnTheIntervalAndTabsInTheStoredOrder)
 {
     MakeForm();
@@ -173,6 +193,95 @@ TEST(OptionDialog, TheMainWindowTakesNoInputWhileItIsOpen)
     EXPECT_EQ(presses, 0);
 }
 
+// What a field holds when OK is chosen is what is stored, clamped to the field's range and
+// its minimum when it is not a number, whether OK is clicked or chosen by its mnemonic.
+struct Typed {
+    int index;  // into pref: 1 interval, 2 width, 3 height, 4 tubes
+    const char* text;
+    std::int32_t stored;
+};
+struct TypedCase {
+    Typed typed;
+    bool viaMnemonic;
+};
+
+const char* const FieldNames[] = {"", "Wait", "SizeX", "SizeY", "Tutu"};
+
+std::string CaseName(const TypedCase& k)
+{
+    std::string text;
+    for (const char* c = k.typed.text; *c; ++c)
+        text += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return std::string(FieldNames[k.typed.index]) + "_" + (text.empty() ? "empty" : text) + "_" +
+           (k.viaMnemonic ? "AltO" : "Mouse");
+}
+
+void PrintTo(const TypedCase& k, std::ostream* os) { *os << CaseName(k); }
+
+class TypedAtOk : public ::testing::TestWithParam<TypedCase> {};
+
+TSpinEdit* Field(int index)
+{
+    TSpinEdit* fields[] = {FrmOption->EdtWait, FrmOption->EdtSizeX, FrmOption->EdtSizeY, FrmOption->EdtTutu};
+    return fields[index - 1];
+}
+
+TEST_P(TypedAtOk, StoresWhatTheFieldHolds)
+{
+    const Typed k = GetParam().typed;
+    const bool viaMnemonic = GetParam().viaMnemonic;
+    MakeForm();
+    std::vector<std::string> messages;
+    MessageHook = [&](const std::string& text) { messages.push_back(text); };
+    QTimer::singleShot(0, [k, viaMnemonic] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FrmOption)));
+        QWidget* edit = static_cast<TSpinBoxWidget*>(Widget(Field(k.index)))->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, k.text);
+        ASSERT_EQ(Field(k.index)->Text(), k.text) << "typed as given";
+        if (viaMnemonic)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        else
+            QTest::mouseClick(Widget(FrmOption->Button1), Qt::LeftButton);
+    });
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stuck = true;
+        FrmOption->SetModalResult(mrCancel);
+    });
+    watchdog.start(5000);
+    Form1->Option1->Click();
+    ASSERT_FALSE(stuck) << "OK did not close the dialog";
+    Prefs want = DefaultTestPrefs;
+    want[static_cast<std::size_t>(k.index)] = k.stored;
+    EXPECT_EQ((Prefs{pref[0], pref[1], pref[2], pref[3], pref[4]}), want);
+    EXPECT_EQ(Form1->Timer1->Interval(), pref[1]);
+    const bool resized = pref[2] != DefaultTestPrefs[2] || pref[3] != DefaultTestPrefs[3];
+    EXPECT_EQ(messages, resized ? std::vector<std::string>{"Please restart to change size."}
+                                : std::vector<std::string>{});
+}
+
+std::vector<TypedCase> TypedCases()
+{
+    const Typed typed[] = {
+        {1, "250", 250}, {1, "0", 1},  {1, "", 1},  {2, "30", 30}, {2, "3", 16}, {2, "", 16},
+        {3, "17", 17},   {3, "1", 16}, {3, "", 16}, {4, "9", 9},   {4, "0", 1},  {4, "", 1},
+    };
+    std::vector<TypedCase> out;
+    for (bool mnemonic : {false, true})
+        for (const Typed& k : typed)
+            out.push_back({k, mnemonic});
+    return out;
+}
+
+std::string TypedCaseName(const ::testing::TestParamInfo<TypedCase>& info) { return CaseName(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Fields, TypedAtOk, ::testing::ValuesIn(TypedCases()), TypedCaseName);
+
 TEST(SpinEdit, ValuesPutInAreClampedToTheRange)
 {
     MakeForm();
@@ -200,6 +309,10 @@ TEST(SpinEdit, ReadingGivesTheTextOrTheMinimum)
         e->SetText(k.text);
         EXPECT_EQ(e->Value(), k.read) << '"' << k.text << '"';
     }
+    // A number the field accepts reads as the field reads it, as it will show it once tidied.
+    const std::string grouped = "1" + Widget(e)->locale().groupSeparator().toStdString() + "000";
+    e->SetText(grouped);
+    EXPECT_EQ(e->Value(), 1000) << grouped;
 }
 
 }  // namespace
