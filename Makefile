@@ -2,24 +2,38 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+# No "Entering directory" line for every make that CMake's build runs.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test install package bench soak long-run clean
+.PHONY: all deps configure build run display test install package bench soak long-run clean
 
 all: build
 
 deps:
 	@tools/deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+# Configures build folder $(1) with options $(2) only when it has no build yet; later builds
+# configure themselves again when a CMakeLists.txt changes.
+configure_once = [ -f $(1)/CMakeCache.txt ] || cmake -S . -B $(1) $(2)
 
-run: build
+configure: deps
+	@$(call configure_once,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# The game alone, once a display is known to be there; `make test` builds the rest.
+run: display
+	@$(MAKE) configure
+	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
 	$(BUILD)/pebblorama
+
+display:
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || { echo "make run: the game needs a desktop session (DISPLAY or WAYLAND_DISPLAY is not set)"; exit 1; }
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory long-run SOAK_TICKS=50000 FUZZ_FILES=20000
+	$(MAKE) long-run SOAK_TICKS=50000 FUZZ_FILES=20000
 
 # The game, its desktop entry, icons, metadata and manual page under PREFIX (default
 # /usr/local; DESTDIR works as usual): the game lands in PREFIX/games.
@@ -32,19 +46,19 @@ package: build
 
 # One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor.
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPEBBLORAMA_BENCH=ON -DPEBBLORAMA_TESTS=OFF
-	cmake --build build-bench -j $(JOBS) --target bench_tick
+	@$(call configure_once,build-bench,-DCMAKE_BUILD_TYPE=Release -DPEBBLORAMA_BENCH=ON -DPEBBLORAMA_TESTS=OFF)
+	@cmake --build build-bench -j $(JOBS) --target bench_tick
 	QT_QPA_PLATFORM=offscreen build-bench/bench/bench_tick
 
 soak:
-	$(MAKE) --no-print-directory long-run SOAK_TICKS=1000000 FUZZ_FILES=200000
+	$(MAKE) long-run SOAK_TICKS=1000000 FUZZ_FILES=200000
 
 # Random games and random settings files in the sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), optimised so that many ticks fit in the time.
 SAN_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tools/soak/lsan.supp:print_suppressions=0
 long-run: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=OFF
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak pebblorama-prefs-fuzz
+	@$(call configure_once,$(ASAN_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=OFF)
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak pebblorama-prefs-fuzz
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-prefs-fuzz --files $(FUZZ_FILES)
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks $(SOAK_TICKS) --jobs $(JOBS)
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need (as root), or says how to.
 set -e
-pkgs="cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+pkgs="cmake g++ make pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream groff man-db dpkg-dev lintian"
 missing=""
 for p in $pkgs; do

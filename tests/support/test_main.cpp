@@ -2,13 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/forms.h"
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt wants a runtime folder, which root has none of outside a login session: a private
+    // one for this process.
+    char runtime[] = "/tmp/pebblorama-runtime-XXXXXX";
+    const bool own = !std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime);
+    if (own)
+        setenv("XDG_RUNTIME_DIR", runtime, 1);
     ::testing::InitGoogleTest(&argc, argv);
     Application->Initialize(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (own) {
+        std::error_code ec;
+        std::filesystem::remove_all(runtime, ec);
+    }
+    return result;
 }

@@ -159,6 +159,8 @@ struct TubeCount {
     int tubes;
 };
 
+void PrintTo(const TubeCount& c, std::ostream* os) { *os << c.perRound << " per round"; }
+
 class NewGameTubes : public ::testing::TestWithParam<TubeCount> {};
 
 TEST_P(NewGameTubes, PlacesThatManyUpToEightSlots)
@@ -178,6 +180,10 @@ TEST_P(NewGameTubes, PlacesThatManyUpToEightSlots)
 // A count from a broken settings file must neither hang nor place more than the slots hold.
 INSTANTIATE_TEST_SUITE_P(Counts, NewGameTubes,
                          ::testing::Values(TubeCount{5, 5}, TubeCount{1, 1}, TubeCount{8, 8}, TubeCount{20, 8},
-                                           TubeCount{2000000000, 8}, TubeCount{0, 0}, TubeCount{-7, 0}));
+                                           TubeCount{2000000000, 8}, TubeCount{0, 0}, TubeCount{-7, 0}),
+                         [](const auto& info) {
+                             const std::int32_t n = info.param.perRound;
+                             return (n < 0 ? "minus" : "") + std::to_string(n < 0 ? -n : n);
+                         });
 
 }  // namespace

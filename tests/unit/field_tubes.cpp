@@ -66,6 +66,8 @@ struct ArmourCase {
     bool armour;
 };
 
+void PrintTo(const ArmourCase& c, std::ostream* os) { *os << "lv " << c.lv; }
+
 class TubeArmour : public ::testing::TestWithParam<ArmourCase> {};
 
 TEST_P(TubeArmour, FollowsTheLevelBeforeThePlacement)
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, TubeArmour,
                          ::testing::Values(ArmourCase{15, false}, ArmourCase{16, false}, ArmourCase{17, false},
                                            ArmourCase{18, true}, ArmourCase{21, true}, ArmourCase{27, true},
                                            ArmourCase{29, false}, ArmourCase{30, true}, ArmourCase{31, false},
-                                           ArmourCase{32, true}, ArmourCase{101, false}, ArmourCase{1000, true}));
+                                           ArmourCase{32, true}, ArmourCase{101, false}, ArmourCase{1000, true}),
+                         [](const auto& info) { return "lv" + std::to_string(info.param.lv); });
 
 TEST_F(Tubes, ArmourNeverReplacesAWallOrAnotherTube)
 {

@@ -27,6 +27,8 @@ struct MoveCase {
     int col, row, h;  // afterwards
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 class Movement : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(Movement, FallsTurnsOrRolls)
@@ -143,6 +145,8 @@ struct EffectCase {
     int burst;
 };
 
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+
 class CellEffect : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(CellEffect, ActsOnTheBallThatEnters)
@@ -201,6 +205,8 @@ struct BreakCase {
     TCellCode belowAfter, aheadAfter, behindAfter;
     int col, row;  // where the ball is afterwards
 };
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 
 class Breaking : public ::testing::TestWithParam<BreakCase> {};
 
@@ -304,6 +310,8 @@ struct CaptureCase {
     int score, power;
     const char* banner;  // nullptr: none
 };
+
+void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
 
 class Capture : public ::testing::TestWithParam<CaptureCase> {};
 

@@ -57,6 +57,8 @@ struct Level {
     int lv, odds, kinds;
 };
 
+void PrintTo(const Level& c, std::ostream* os) { *os << "lv " << c.lv; }
+
 class SpawnOdds : public ::testing::TestWithParam<Level> {};
 
 TEST_P(SpawnOdds, FollowTheLevel)
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SpawnOdds,
                          ::testing::Values(Level{0, 256, 1}, Level{5, 236, 1}, Level{11, 212, 1},
                                            Level{12, 208, 2}, Level{23, 164, 2}, Level{24, 160, 3},
                                            Level{35, 116, 3}, Level{36, 112, 4}, Level{58, 24, 4},
-                                           Level{59, 20, 4}, Level{500, 20, 4}));
+                                           Level{59, 20, 4}, Level{500, 20, 4}),
+                         [](const auto& info) { return "lv" + std::to_string(info.param.lv); });
 
 TEST_F(Diggers, FullTableStopsAfterTheFirstDraw)
 {
@@ -271,6 +274,8 @@ struct SpikeCase {
     int col, row;  // where the digger steps to
     bool drops;
 };
+
+void PrintTo(const SpikeCase& c, std::ostream* os) { *os << c.name; }
 
 class Spikes : public ::testing::TestWithParam<SpikeCase> {};
 

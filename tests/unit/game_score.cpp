@@ -53,7 +53,8 @@ TEST_P(TextPlaces, BannersOnRowTen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, TextPlaces, ::testing::Values(20, 21));
+INSTANTIATE_TEST_SUITE_P(Heights, TextPlaces, ::testing::Values(20, 21),
+                         [](const auto& info) { return "rows" + std::to_string(info.param); });
 
 TEST_F(Score, ScoreLineShowsTheValuesAfterThisTicksBalls)
 {
@@ -70,6 +71,11 @@ TEST_F(Score, ScoreLineShowsTheValuesAfterThisTicksBalls)
 struct OverCase {
     int high, score, kept;
 };
+
+void PrintTo(const OverCase& c, std::ostream* os)
+{
+    *os << "high " << c.high << ", score " << c.score;
+}
 
 class GameOver : public ::testing::TestWithParam<OverCase> {};
 
@@ -91,7 +97,10 @@ TEST_P(GameOver, RecordsOnlyAHigherScore)
 
 INSTANTIATE_TEST_SUITE_P(Scores, GameOver,
                          ::testing::Values(OverCase{50, 50, 50}, OverCase{50, 51, 51}, OverCase{123, 20, 123},
-                                           OverCase{0, 0, 0}));
+                                           OverCase{0, 0, 0}),
+                         [](const auto& info) {
+                             return "high" + std::to_string(info.param.high) + "score" + std::to_string(info.param.score);
+                         });
 
 TEST_F(Score, TheTickThatEndsTheGameStillRunsItsLaterSteps)
 {
@@ -168,6 +177,8 @@ struct StyleCase {
     int score, up, upc;
     int upAfter, upcAfter;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
 
 class WallStyle : public ::testing::TestWithParam<StyleCase> {};
 
