@@ -28,8 +28,9 @@ run: display
 	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
 	$(BUILD)/pebblorama
 
+# One line, not a second one from make about a failed command.
 display:
-	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || { echo "make run: the game needs a desktop session (DISPLAY or WAYLAND_DISPLAY is not set)"; exit 1; }
+	@$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error the game needs a desktop session, and neither DISPLAY nor WAYLAND_DISPLAY is set))
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -35,8 +35,8 @@ namespace {
 int Read(const TSpinEdit* e) { return std::clamp(e->Value(), e->MinValue(), e->MaxValue()); }
 }  // namespace
 
-// Every field is taken here, as OK is chosen: once the dialog hides, a field would have put
-// its last value back in place of text it found incomplete.
+// Every field is taken here, as OK is chosen: once the dialog hides, the fields tidy up text
+// they find incomplete.
 void TFrmOption::Button1Click(TObject*)
 {
     NewWait = Read(EdtWait);
