@@ -9,6 +9,8 @@ game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 golden=$2
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
+# Qt wants a private runtime folder, which root has none of outside a login session.
+mkdir -m 700 "$tmp/runtime" && export XDG_RUNTIME_DIR="$tmp/runtime"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
