@@ -33,6 +33,7 @@
 #include "app/form1.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
+#include "game/snapshot.h"
 #include "game/state.h"
 #include "platform/qt/peers.h"
 #include "settings/options.h"
@@ -52,62 +53,18 @@ unsigned BenchSeed() { return 1; }
 
 // Everything a play tick may change, so it can be put back.
 struct Snapshot {
-    TBallKind t[BallSlots];
-    std::int32_t tx[BallSlots], ty[BallSlots], th[BallSlots];
-    std::uint8_t ii[TubeSlots];
-    std::int32_t ix[TubeSlots], iy[TubeSlots], ik;
-    std::uint8_t d[DiggerSlots];
-    std::int32_t dx[DiggerSlots], dy[DiggerSlots], dh[DiggerSlots], dl[DiggerSlots];
-    std::int32_t sc, pw, tl, macht, lv, up, upc, die;
-    char mes[32];
-    std::uint8_t me;
-    TGameMode mo;
-    std::vector<TCellCode> map;
+    TStateSnapshot state;
 
-    void Take()
-    {
-        std::copy(std::begin(::t), std::end(::t), t);
-        std::copy(std::begin(::tx), std::end(::tx), tx);
-        std::copy(std::begin(::ty), std::end(::ty), ty);
-        std::copy(std::begin(::th), std::end(::th), th);
-        std::copy(std::begin(::ii), std::end(::ii), ii);
-        std::copy(std::begin(::ix), std::end(::ix), ix);
-        std::copy(std::begin(::iy), std::end(::iy), iy);
-        std::copy(std::begin(::d), std::end(::d), d);
-        std::copy(std::begin(::dx), std::end(::dx), dx);
-        std::copy(std::begin(::dy), std::end(::dy), dy);
-        std::copy(std::begin(::dh), std::end(::dh), dh);
-        std::copy(std::begin(::dl), std::end(::dl), dl);
-        std::copy(std::begin(::mes), std::end(::mes), mes);
-        ik = ::ik, sc = ::sc, pw = ::pw, tl = ::tl, macht = ::macht, lv = ::lv, up = ::up, upc = ::upc, die = ::die;
-        me = ::me, mo = ::mo;
-        map.assign(g1, g1 + static_cast<std::size_t>(WX) * WY);
-    }
+    void Take() { state.Take(); }
 
     void Restore() const
     {
-        std::copy(std::begin(t), std::end(t), ::t);
-        std::copy(std::begin(tx), std::end(tx), ::tx);
-        std::copy(std::begin(ty), std::end(ty), ::ty);
-        std::copy(std::begin(th), std::end(th), ::th);
-        std::copy(std::begin(ii), std::end(ii), ::ii);
-        std::copy(std::begin(ix), std::end(ix), ::ix);
-        std::copy(std::begin(iy), std::end(iy), ::iy);
-        std::copy(std::begin(d), std::end(d), ::d);
-        std::copy(std::begin(dx), std::end(dx), ::dx);
-        std::copy(std::begin(dy), std::end(dy), ::dy);
-        std::copy(std::begin(dh), std::end(dh), ::dh);
-        std::copy(std::begin(dl), std::end(dl), ::dl);
-        std::copy(std::begin(mes), std::end(mes), ::mes);
-        ::ik = ik, ::sc = sc, ::pw = pw, ::tl = tl, ::macht = macht, ::lv = lv, ::up = up, ::upc = upc, ::die = die;
-        ::me = me, ::mo = mo;
-        // Only the cells the tick changed, on the map and on the background.
-        for (std::size_t k = 0; k < map.size(); ++k) {
-            if (g1[k] == map[k])
-                continue;
-            g1[k] = map[k];
-            PaintCell(Cell * static_cast<int>(k % WX), Cell * static_cast<int>(k / WX), map[k]);
-        }
+        // Only the cells the tick changed are painted again on the background.
+        const std::vector<TCellCode>& map = state.Map();
+        for (std::size_t k = 0; k < map.size(); ++k)
+            if (g1[k] != map[k])
+                PaintCell(Cell * static_cast<int>(k % WX), Cell * static_cast<int>(k / WX), map[k]);
+        state.Restore();
     }
 };
 

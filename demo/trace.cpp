@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "app/form1.h"
-#include "game/state.h"
+#include "game/state_list.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void Key(std::string& o, const char* k, long long v)
     Int(o, v);
 }
 
-void Text(std::string& o, const char* s)
+void Quoted(std::string& o, const char* s)
 {
     o += '"';
     for (; *s; ++s) {
@@ -52,6 +52,76 @@ void Text(std::string& o, const char* s)
     o += '"';
 }
 
+// Writes each global as VisitState lists it; the pause mark, the window's, goes just before
+// the settings record.
+struct Writer {
+    std::string& o;
+
+    template <class T>
+    void Value(const char* name, T v)
+    {
+        Key(o, name, static_cast<long long>(v));
+    }
+    void Text(const char* name, const char (&buf)[sizeof mes])
+    {
+        // A fixed buffer; never read past it even if it lost its terminator.
+        char text[sizeof buf + 1] = {};
+        for (std::size_t i = 0; i < sizeof buf && buf[i]; ++i)
+            text[i] = buf[i];
+        Open(name);
+        Quoted(o, text);
+    }
+    template <class T, std::size_t N>
+    void List(const char* name, const T (&v)[N])
+    {
+        o += ",\"pausemark\":";
+        o += Form1->Pause1->Checked() ? "true" : "false";
+        Open(name);
+        o += '[';
+        for (std::size_t i = 0; i < N; ++i) {
+            if (i)
+                o += ',';
+            Int(o, v[i]);
+        }
+        o += ']';
+    }
+    // Live slots only, each as its slot number and then every column.
+    template <class K, std::size_t N, class... C>
+    void Table(const char* name, const K (&key)[N], const C (&... cols)[N])
+    {
+        Open(name);
+        o += '[';
+        bool first = true;
+        for (std::size_t i = 0; i < N; ++i)
+            if (key[i] != 0)
+                Row(o, first, {static_cast<long long>(i), static_cast<long long>(key[i]), static_cast<long long>(cols[i])...});
+        o += ']';
+    }
+    void Cells(const char* name, const TCellCode* cells, std::size_t count)
+    {
+        static const char hex[] = "0123456789abcdef";
+        Open(name);
+        o += '"';
+        for (std::size_t k = 0; k < count; ++k) {
+            const unsigned char c = static_cast<unsigned char>(cells[k]);
+            o += hex[c >> 4];
+            o += hex[c & 15];
+        }
+        o += '"';
+    }
+    template <class T>
+    void Kept(const char*, const T&)
+    {
+    }
+
+    void Open(const char* name)
+    {
+        o += ",\"";
+        o += name;
+        o += "\":";
+    }
+};
+
 }  // namespace
 
 void AppendTrace(std::string& o, long step, const char* cmd)
@@ -59,65 +129,7 @@ void AppendTrace(std::string& o, long step, const char* cmd)
     o += "{\"step\":";
     Int(o, step);
     o += ",\"cmd\":";
-    Text(o, cmd);
-    Key(o, "wx", WX);
-    Key(o, "wy", WY);
-    Key(o, "mo", mo);
-    Key(o, "sc", sc);
-    Key(o, "pw", pw);
-    Key(o, "tl", tl);
-    Key(o, "macht", macht);
-    Key(o, "lv", lv);
-    Key(o, "up", up);
-    Key(o, "upc", upc);
-    Key(o, "die", die);
-    Key(o, "me", me);
-    // mes is a fixed buffer; never read past it even if it lost its terminator.
-    char banner[sizeof mes + 1] = {};
-    for (std::size_t i = 0; i < sizeof mes && mes[i]; ++i)
-        banner[i] = mes[i];
-    o += ",\"mes\":";
-    Text(o, banner);
-    Key(o, "ik", ik);
-    Key(o, "sxx", sxx);
-    Key(o, "syy", syy);
-    Key(o, "intim", intim);
-    o += ",\"pausemark\":";
-    o += Form1->Pause1->Checked() ? "true" : "false";
-    o += ",\"pref\":[";
-    for (int i = 0; i < PrefCount; ++i) {
-        if (i)
-            o += ',';
-        Int(o, pref[i]);
-    }
-    o += "],\"balls\":[";
-    bool first = true;
-    for (int i = 0; i < BallSlots; ++i) {
-        if (t[i] == bkNone)
-            continue;
-        Row(o, first, {i, t[i], tx[i], ty[i], th[i]});
-    }
-    o += "],\"tubes\":[";
-    first = true;
-    for (int j = 0; j < TubeSlots; ++j) {
-        if (ii[j] == 0)
-            continue;
-        Row(o, first, {j, ii[j], ix[j], iy[j]});
-    }
-    o += "],\"diggers\":[";
-    first = true;
-    for (int j = 0; j < DiggerSlots; ++j) {
-        if (d[j] == 0)
-            continue;
-        Row(o, first, {j, d[j], dx[j], dy[j], dh[j], dl[j]});
-    }
-    o += "],\"map\":\"";
-    static const char hex[] = "0123456789abcdef";
-    const long long cells = static_cast<long long>(WX) * WY;
-    for (long long k = 0; k < cells; ++k) {
-        const unsigned char c = static_cast<unsigned char>(g1[k]);
-        o += hex[c >> 4];
-        o += hex[c & 15];
-    }
-    o += "\"}\n";
+    Quoted(o, cmd);
+    VisitState(Writer{o});
+    o += "}\n";
 }

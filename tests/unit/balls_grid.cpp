@@ -2,78 +2,72 @@
 // scan's answers: whole ticks on random crowded states come out the same either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
 #include "draw/changes.h"
 #include "game/balls.h"
+#include "game/snapshot.h"
 #include "game/state.h"
 #include "tests/support/fixture.h"
 
 namespace {
 
-// Everything a tick may touch, including the pictures, to compare and to put back.
+TCanvas* Surfaces[4];  // frame, background, sheet, view
+
+// Everything a tick may touch: the whole state and a hash of each picture, to compare.
 struct World {
-    std::vector<TBallKind> t;
-    std::vector<int> tx, ty, th, d, dx, dy, dh, dl, tubes, counters;
-    std::vector<TCellCode> map;
-    std::vector<TPixel> frame, background, sheet, view;
+    TStateSnapshot state;
+    std::uint64_t pictures[4] = {};
 
-    static std::vector<TPixel> Pixels(TCanvas* c) { return {c->Scanline(0), c->Scanline(0) + c->Width() * c->Height()}; }
-    static void Put(TCanvas* c, const std::vector<TPixel>& p) { std::copy(p.begin(), p.end(), c->Scanline(0)); }
-
-    static World Take()
+    void Take()
     {
-        World w;
-        w.t.assign(::t, ::t + BallSlots);
-        w.tx.assign(::tx, ::tx + BallSlots);
-        w.ty.assign(::ty, ::ty + BallSlots);
-        w.th.assign(::th, ::th + BallSlots);
-        w.d.assign(::d, ::d + DiggerSlots);
-        w.dx.assign(::dx, ::dx + DiggerSlots);
-        w.dy.assign(::dy, ::dy + DiggerSlots);
-        w.dh.assign(::dh, ::dh + DiggerSlots);
-        w.dl.assign(::dl, ::dl + DiggerSlots);
-        for (int j = 0; j < TubeSlots; ++j)
-            w.tubes.insert(w.tubes.end(), {::ii[j], ::ix[j], ::iy[j]});
-        w.counters = {::ik, ::sc, ::pw, ::tl, ::macht, ::lv, ::up, ::upc, ::die, ::me, ::mo};
-        w.map.assign(g1, g1 + WX * WY);
-        w.frame = Pixels(Form1->Image1->Canvas());
-        w.background = Pixels(Form1->Image3->Canvas());
-        w.sheet = Pixels(Form1->Image2->Canvas());
-        w.view = Pixels(Form1->PaintBox1->Canvas());
-        return w;
+        state.Take();
+        for (int s = 0; s < 4; ++s)
+            pictures[s] = Hash(Surfaces[s]);
     }
 
-    void Restore() const
+    // Four independent multiply-xor lanes over pairs of pixels, each step one-to-one: fast, and
+    // one changed pixel always changes the hash.
+    static std::uint64_t Hash(TCanvas* c)
     {
-        std::copy(t.begin(), t.end(), ::t);
-        std::copy(tx.begin(), tx.end(), ::tx);
-        std::copy(ty.begin(), ty.end(), ::ty);
-        std::copy(th.begin(), th.end(), ::th);
-        for (int j = 0; j < DiggerSlots; ++j) {
-            ::d[j] = static_cast<std::uint8_t>(d[j]);
-            ::dx[j] = dx[j], ::dy[j] = dy[j], ::dh[j] = dh[j], ::dl[j] = dl[j];
-        }
-        for (int j = 0; j < TubeSlots; ++j) {
-            ::ii[j] = static_cast<std::uint8_t>(tubes[3 * j]);
-            ::ix[j] = tubes[3 * j + 1];
-            ::iy[j] = tubes[3 * j + 2];
-        }
-        ::ik = counters[0], ::sc = counters[1], ::pw = counters[2], ::tl = counters[3], ::macht = counters[4];
-        ::lv = counters[5], ::up = counters[6], ::upc = counters[7], ::die = counters[8];
-        ::me = static_cast<std::uint8_t>(counters[9]);
-        ::mo = static_cast<TGameMode>(counters[10]);
-        std::copy(map.begin(), map.end(), g1);
-        Put(Form1->Image1->Canvas(), frame);
-        Put(Form1->Image3->Canvas(), background);
-        Put(Form1->Image2->Canvas(), sheet);
-        Put(Form1->PaintBox1->Canvas(), view);
-        ResetChanges();  // the pictures were put back behind the drawing methods' backs
+        const std::size_t n = static_cast<std::size_t>(c->Width()) * c->Height();
+        const TPixel* p = c->Scanline(0);
+        std::uint64_t lane[4] = {1, 2, 3, 4};
+        std::size_t k = 0;
+        for (; k + 8 <= n; k += 8)
+            for (int j = 0; j < 4; ++j)
+                lane[j] = (lane[j] ^ (p[k + 2 * j] | std::uint64_t{p[k + 2 * j + 1]} << 32)) * 0x9E3779B97F4A7C15ull;
+        for (; k < n; ++k)
+            lane[0] = (lane[0] ^ p[k]) * 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = lane[0];
+        for (int j = 1; j < 4; ++j)
+            h = (h ^ lane[j]) * 0x9E3779B97F4A7C15ull;
+        return h;
     }
 
     bool operator==(const World&) const = default;
+};
+
+// The pictures as they were, to put back; the buffers are kept from state to state.
+struct Pictures {
+    std::vector<TPixel> pixels[4];
+
+    void Take()
+    {
+        for (int s = 0; s < 4; ++s)
+            pixels[s].assign(Surfaces[s]->Scanline(0), Surfaces[s]->Scanline(0) + Size(s));
+    }
+    void Restore() const
+    {
+        for (int s = 0; s < 4; ++s)
+            std::copy(pixels[s].begin(), pixels[s].end(), Surfaces[s]->Scanline(0));
+        ResetChanges();  // the pictures were put back behind the drawing methods' backs
+    }
+    static std::size_t Size(int s) { return static_cast<std::size_t>(Surfaces[s]->Width()) * Surfaces[s]->Height(); }
 };
 
 const TCellCode Codes[] = {ccEmpty,   ccEmpty, ccEmpty, ccEmpty, ccEmpty, ccEmpty, ccSpikes, ccTube,  ccApple,
@@ -114,23 +108,31 @@ void Scramble(std::mt19937& rng, TGameMode mode)
 void AgreeOnRandomStates(TGameMode mode, int prefTubes)
 {
     MakeForm(5, {0, 100, 24, 20, prefTubes});
+    Surfaces[0] = Form1->Image1->Canvas();
+    Surfaces[1] = Form1->Image3->Canvas();
+    Surfaces[2] = Form1->Image2->Canvas();
+    Surfaces[3] = Form1->PaintBox1->Canvas();
     std::mt19937 rng(11);
+    TStateSnapshot start;
+    Pictures pictures;
+    World after[2];
     for (int n = 0; n < 300; ++n) {
         Scramble(rng, mode);
-        const World before = World::Take();
+        start.Take();
+        pictures.Take();
         const unsigned seed = rng();
-        std::vector<World> after;
         for (bool grid : {true, false}) {
-            before.Restore();
+            start.Restore();
+            pictures.Restore();
             UseBallGrid = grid;
             std::srand(seed);
             for (int k = 0; k < 4; ++k)
                 Form1->Timer1Timer(nullptr);
-            after.push_back(World::Take());
+            after[grid ? 0 : 1].Take();
         }
         UseBallGrid = true;
         ASSERT_TRUE(after[0] == after[1]) << "state " << n << " came out differently with the grid";
-        ASSERT_FALSE(after[0] == before) << "state " << n << ": the ticks did nothing";
+        ASSERT_FALSE(after[0].state == start) << "state " << n << ": the ticks did nothing";
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/state.h"
+#include "game/state_list.h"
 
 namespace {
 
@@ -14,6 +14,73 @@ bool In(T v, long long lo, long long hi)
     return v >= lo && v <= hi;
 }
 
+// Every counter of the state list has its range here; one without is a failure, so a new
+// global cannot go unchecked.
+struct Counters {
+    std::ostringstream& e;
+
+    // The range of a counter, by its name in the state list.
+    static bool Range(const std::string& n, long long& lo, long long& hi)
+    {
+        const long long any = 1LL << 40;
+        const int grid = n == "sxx" ? SCX - 2 * Cell : SCY - Cell;  // where PutChr accepts a cell
+        lo = 0;
+        hi = any;
+        if (n == "wx" || n == "wy")
+            lo = 16, hi = 1000;
+        else if (n == "mo")
+            hi = 3;
+        else if (n == "tl")
+            hi = mo == moTitle ? 2 : 7;
+        else if (n == "macht")
+            hi = 30;
+        else if (n == "upc")
+            hi = 15;
+        else if (n == "die")
+            hi = 32;
+        else if (n == "me")
+            hi = 12;
+        else if (n == "ik")
+            hi = TubeSlots;
+        else if (n == "sxx" || n == "syy")
+            hi = grid;
+        else if (n == "intim")
+            hi = 0;
+        else if (n == "up")
+            lo = 99;
+        else if (n != "sc" && n != "pw" && n != "lv")
+            return false;
+        return true;
+    }
+
+    template <class T>
+    void Value(const char* name, T v)
+    {
+        long long lo = 0, hi = 0;
+        if (!Range(name, lo, hi))
+            e << "no range for " << name << "; ";
+        else if (!In(static_cast<long long>(v), lo, hi))
+            e << name << " " << static_cast<long long>(v) << " outside " << lo << ".." << hi << "; ";
+    }
+    template <class T>
+    void Text(const char*, const T&)
+    {
+    }
+    template <class T>
+    void List(const char*, const T&)
+    {
+    }
+    template <class... T>
+    void Table(const char*, const T&...)
+    {
+    }
+    void Cells(const char*, const TCellCode*, std::size_t) {}
+    template <class T>
+    void Kept(const char*, const T&)
+    {
+    }
+};
+
 }  // namespace
 
 std::string CheckInvariants()
@@ -21,13 +88,12 @@ std::string CheckInvariants()
     std::ostringstream e;
     if (SCX != Cell * WX || SCY != Cell * WY)
         e << "geometry " << WX << "x" << WY << " " << SCX << "x" << SCY << "; ";
-    if (!In(mo, 0, 3) || !In(die, 0, 32) || !In(me, 0, 12) || !In(macht, 0, 30) || !In(upc, 0, 15))
-        e << "counter out of range: mo " << int(mo) << " die " << die << " me " << int(me) << " macht " << macht
-          << " upc " << upc << "; ";
-    if (sc < 0 || pw < 0 || lv < 0 || tl < 0 || tl > (mo == moTitle ? 2 : 7))
-        e << "sc " << sc << " pw " << pw << " lv " << lv << " tl " << tl << "; ";
-    if (intim != 0)
-        e << "intim " << int(intim) << "; ";
+    VisitState(Counters{e});
+    // The style threshold moves in steps of 200 from 99; the last accepted cell is a cell.
+    if ((up - 99) % 200 || sxx % Cell || syy % Cell)
+        e << "up " << up << " sxx " << sxx << " syy " << syy << "; ";
+    if (mes[sizeof mes - 1] != 0)
+        e << "banner unterminated; ";
 
     const long long cells = static_cast<long long>(WX) * WY;
     for (long long k = 0; k < cells; ++k)
