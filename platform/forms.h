@@ -354,6 +354,9 @@ public:
     std::string ExeName() const { return argv0; }  // argument 0, exactly as given
     TForm* MainForm() const { return mainForm; }
     void DestroyForms();
+    // Destroys every form and forgets a Terminate: the application as Initialize left it, for
+    // tests that build the windows again and again in one process.
+    void Reset();
     ~TApplication();
 
 private:

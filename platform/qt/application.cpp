@@ -77,6 +77,12 @@ void TApplication::DestroyForms()
     }
 }
 
+void TApplication::Reset()
+{
+    DestroyForms();
+    terminated = false;
+}
+
 // Runs among the static destructors, when Qt's own may already be gone: whatever Run did not
 // destroy is left to the end of the process rather than torn down half-way.
 TApplication::~TApplication()

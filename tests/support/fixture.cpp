@@ -1,6 +1,13 @@
 #include "tests/support/fixture.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "game/balls.h"
+#include "game/state_list.h"
 #include "settings/options.h"
+#include "settings/save_fault.h"
 
 namespace {
 Prefs givenPrefs;
@@ -11,7 +18,42 @@ void loadGiven()
         pref[i] = givenPrefs[i];
 }
 unsigned seedGiven() { return givenSeed; }
+
+// The program's own hooks, taken before any test replaces them.
+const auto programPrefs = LoadStartupPrefs;
+const auto programSeed = StartupSeed;
+
+struct Zero {
+    template <class T>
+    void Value(const char*, T& x) { x = T{}; }
+    template <class T>
+    void Text(const char*, T& x) { std::memset(x, 0, sizeof x); }
+    template <class T>
+    void List(const char*, T& x) { std::memset(x, 0, sizeof x); }
+    template <class... T>
+    void Table(const char*, T&... cols) { (std::memset(cols, 0, sizeof cols), ...); }
+    void Cells(const char*, TCellCode*& cells, std::size_t)
+    {
+        delete[] cells;
+        cells = nullptr;
+    }
+    void Kept(const char*, std::string& s) { s.clear(); }
+    template <class T>
+    void Kept(const char*, T& x) { x = T{}; }
+};
 }  // namespace
+
+void ResetWorld()
+{
+    Application->Reset();
+    VisitState(Zero{});
+    LoadStartupPrefs = programPrefs;
+    StartupSeed = programSeed;
+    MessageHook = nullptr;
+    SaveFault = nullptr;
+    UseBallGrid = true;
+    std::srand(1);
+}
 
 void MakeForm(unsigned seed, Prefs prefs)
 {

@@ -1,10 +1,20 @@
-// Test entry: an offscreen application object, then the test cases.
+// Test entry: an offscreen application object, then the test cases, each in a world put back
+// as it was, so that a binary passes run whole, shuffled or repeated as well as one case at a time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/forms.h"
+#include "tests/support/fixture.h"
+
+namespace {
+class Reset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ResetWorld(); }
+    // The windows go while Qt is still there, not among the static destructors.
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { ResetWorld(); }
+};
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,6 +27,7 @@ int main(int argc, char** argv)
         setenv("XDG_RUNTIME_DIR", runtime, 1);
     ::testing::InitGoogleTest(&argc, argv);
     Application->Initialize(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Reset);
     const int result = RUN_ALL_TESTS();
     if (own) {
         std::error_code ec;

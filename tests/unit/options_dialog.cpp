@@ -27,6 +27,7 @@ std::vector<std::string> shown;
 void Start(Prefs prefs = DefaultTestPrefs)
 {
     MakeForm(1, prefs);
+    shown.clear();
     MessageHook = [](const std::string& text) { shown.push_back(text); };
 }
 

@@ -13,7 +13,9 @@
 namespace {
 
 // This file sits in tests/unit/ of the source tree, so the tree is two levels up.
-const std::filesystem::path SourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+// Given by the build: __FILE__ is relative when ccache rewrites paths, so it would hold only
+// from the folder the tests are built in.
+const std::filesystem::path SourceRoot = PEBBLORAMA_SOURCE_DIR;
 
 // One cell drawn in a single colour, for building small art files.
 std::string SolidCell(int row, int col, char c)

@@ -6,7 +6,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "tests/unit/window_peers.h"
 
@@ -28,6 +31,7 @@ void ShowMain()
 std::vector<std::string> shown;
 void RecordMessages()
 {
+    shown.clear();
     MessageHook = [](const std::string& text) { shown.push_back(text); };
 }
 
@@ -243,21 +247,34 @@ TEST(MainWindow, CloseCanBeRefusedByTheHandler)
 }
 
 // Run returns once the main window has closed, and the application destroys both forms.
-TEST(MainWindow, RunEndsWhenTheMainWindowClosesAndDestroysTheForms)
+// Run ends with Qt's application object gone for the rest of the process, so it runs in a child
+// process of its own, which says on stderr what went wrong.
+void RunUntilQuit()
 {
     MakeForm();
     int closes = 0;
     Form1->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
-    QTimer::singleShot(50, [] {
-        EXPECT_TRUE(Form1->Visible()) << "Run shows the window of a Visible layout";
-        EXPECT_FALSE(Form1 && reinterpret_cast<TForm*>(FrmOption)->Visible());
+    std::string wrong;
+    QTimer::singleShot(50, [&] {
+        if (!Form1->Visible())
+            wrong += "Run does not show the window of a Visible layout; ";
+        if (reinterpret_cast<TForm*>(FrmOption)->Visible())
+            wrong += "the dialog is shown; ";
         Form1->Quit1->Click();
     });
     Application->Run();
-    EXPECT_EQ(closes, 1);
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(FrmOption, nullptr);
-    EXPECT_EQ(Application->MainForm(), nullptr);
+    if (closes != 1)
+        wrong += std::to_string(closes) + " closes; ";
+    if (Form1 || FrmOption || Application->MainForm())
+        wrong += "a form outlived Run; ";
+    std::fprintf(stderr, "%s\n", wrong.c_str());
+    std::_Exit(wrong.empty() ? 0 : 1);
+}
+
+TEST(MainWindow, RunEndsWhenTheMainWindowClosesAndDestroysTheForms)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunUntilQuit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MainWindow, ExceptionsFromHandlersAreShownAndTheLoopGoesOn)
