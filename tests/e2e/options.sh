@@ -10,24 +10,21 @@ for tool in Xvfb xdotool xwininfo od; do
     command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
 
-session_start || fail "Xvfb did not start"
+session_start 240 || fail "Xvfb did not start"
 
 mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"
 cd "$work/run" || exit 1
 
 # Prints the id of the window with this exact name once it is mapped and viewable.
+viewable_now()
+{
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
 viewable()
 {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
+    poll 200 viewable_now "$1" && echo "$id"
 }
 
 # Starts the program from here as ./pebblorama and focuses its main window.
@@ -36,7 +33,7 @@ start()
     ./pebblorama >"$work/stderr" 2>&1 &
     app_pid=$!
     main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
-    xdotool windowfocus --sync "$main" || fail "cannot focus the main window"
+    focus "$main" || fail "the main window did not get the focus"
 }
 
 # Waits for the program to end and checks it ended well.
@@ -47,10 +44,9 @@ finish()
 }
 
 start
-sleep 0.5
 xdotool key --window "$main" o
 dlg=$(viewable Option) || fail "O did not open the Option window"
-xdotool windowfocus --sync "$dlg" || fail "cannot focus the dialog"
+focus "$dlg" || fail "the dialog did not get the focus"
 # Focus starts on the interval; Tab visits the sizes, OK, Cancel, then the tubes.
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 50 250
@@ -59,15 +55,14 @@ xdotool type --delay 50 9
 # OK by its mnemonic. Under Xvfb the toolkit loses the Alt of the first Alt chord that
 # follows typed keys, so the chord is sent again while the dialog is still open.
 open_dialog() { xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1; }
+closed_dialog() { ! open_dialog; }
 for try in 1 2 3 4 5; do
-    sleep 0.5
     xdotool key alt+o
-    for _ in $(seq 20); do open_dialog || break; sleep 0.1; done
-    open_dialog || break
+    poll 20 closed_dialog && break
 done
 open_dialog && fail "Alt+O did not close the dialog"
 [ "$try" -gt 1 ] && echo "note: Alt+O took $try tries"
-xdotool windowfocus --sync "$main"
+focus "$main" || fail "the main window did not get the focus back"
 xdotool key --clearmodifiers Escape
 finish
 

@@ -11,7 +11,7 @@ sheet=$(readlink -f "$(dirname "$0")/../../assets/sheet.png")
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ -f "$sheet" ] || fail "no sprite sheet at $sheet"
-session_start || fail "Xvfb did not start"
+session_start 240 || fail "Xvfb did not start"
 
 mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"
@@ -19,8 +19,8 @@ cd "$work/run" || exit 1
 ./pebblorama 2>"$work/stderr" &
 app_pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pebblorama$' | head -n1)
-[ -n "$main" ] || fail "no main window"
-xdotool windowfocus --sync "$main"
+[ -n "$main" ] || fail "no main window: $(cat "$work/stderr")"
+focus "$main" || fail "the main window did not get the focus"
 
 # Default field: 24 x 20 cells. The view sits 8 pixels right, below the menu bar.
 WX=24 WY=20
@@ -50,40 +50,45 @@ text_at()
     return 0
 }
 
-sleep 1.5
-shot "$work/title.png"
-text_at "$work/title.png" $(((WX - 10) / 2)) 4 "Pebblorama" || fail "title line not shown"
-text_at "$work/title.png" $(((WX - 14) / 2)) $((WY / 2)) "Click to start" || fail "\"Click to start\" not shown"
+# Each step waits, up to 10 s, for the picture it expects; the shot it judged stays in $work.
+title_shown()
+{
+    shot "$work/$1.png" &&
+        text_at "$work/$1.png" $(((WX - 10) / 2)) 4 "Pebblorama" &&
+        text_at "$work/$1.png" $(((WX - 14) / 2)) $((WY / 2)) "Click to start"
+}
+score_shown() { shot "$work/game.png" && text_at "$work/game.png" 5 0 "S-"; }
+px=$(((WX - 5) / 2)) py=$((WY / 2 + 2))
+pause_shown() { shot "$work/paused1.png" && text_at "$work/paused1.png" "$px" "$py" "Pause"; }
+pause_gone() { shot "$work/resumed.png" && ! text_at "$work/resumed.png" "$px" "$py" "Pause"; }
+
+poll 100 title_shown title || fail "title screen not shown (title line and \"Click to start\")"
 
 xdotool mousemove --window "$main" 300 300 click 1
-sleep 0.5
+poll 100 score_shown || fail "no score line after the click"
 # A few bricks by drag, so that the game has something to show.
 xdotool mousemove --window "$main" 80 $((bar + 24 * 6 + 10)) mousedown 1
-for x in 104 128 152 176 200; do xdotool mousemove --window "$main" "$x" $((bar + 24 * 6 + 10)); sleep 0.05; done
+for x in 104 128 152 176 200; do xdotool mousemove --window "$main" "$x" $((bar + 24 * 6 + 10)); done
 xdotool mouseup 1
-sleep 2.5
-shot "$work/game.png"
-text_at "$work/game.png" 5 0 "S-" || fail "no score line after the click"
+# Only the screenshot wants balls in the picture: they need a few seconds to fall in.
+if [ -n "${PEBBLORAMA_SHOTS:-}" ]; then
+    sleep 2.5
+    score_shown || fail "no score line in the game"
+fi
 
-px=$(((WX - 5) / 2)) py=$((WY / 2 + 2))
 xdotool key --window "$main" p
-sleep 0.5
-shot "$work/paused1.png"
+poll 100 pause_shown || fail "\"Pause\" not shown after P"
+# Ten ticks at the default interval: a running game would have changed the picture.
 sleep 1
 shot "$work/paused2.png"
-text_at "$work/paused1.png" "$px" "$py" "Pause" || fail "\"Pause\" not shown after P"
 same=$(compare -metric AE "$work/paused1.png" "$work/paused2.png" null: 2>&1)
 [ "$same" = "0" ] || fail "the picture changed during the pause ($same pixels)"
 
 xdotool key --window "$main" p
-sleep 0.5
-shot "$work/resumed.png"
-text_at "$work/resumed.png" "$px" "$py" "Pause" && fail "\"Pause\" still shown after the second P"
+poll 100 pause_gone || fail "\"Pause\" still shown after the second P"
 
 xdotool key --window "$main" F1
-sleep 0.5
-shot "$work/back.png"
-text_at "$work/back.png" $(((WX - 14) / 2)) $((WY / 2)) "Click to start" || fail "F1 did not return to the title screen"
+poll 100 title_shown back || fail "F1 did not return to the title screen"
 
 if [ -n "${PEBBLORAMA_SHOTS:-}" ]; then
     cp "$work/title.png" "$PEBBLORAMA_SHOTS/title.png"

@@ -6,11 +6,11 @@ shot=$2
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../support/xserver.sh"
 [ -x "$prog" ] || fail "no program at '$prog'"
-for tool in Xvfb xdotool xwininfo; do
+for tool in Xvfb xdotool xwininfo od; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
 
-session_start || fail "could not start Xvfb"
+session_start 240 || fail "could not start Xvfb"
 
 # A fresh folder: the settings file follows argument 0, so it lands here.
 cp "$prog" "$work/pebblorama" || fail "cannot copy the program"
@@ -22,18 +22,13 @@ win=""
 i=0
 while [ $i -lt 20 ] && [ -z "$win" ]; do
   win=$(timeout 1 xdotool search --sync --onlyvisible --name '^Pebblorama$' 2>/dev/null | head -n 1)
-  kill -0 $app_pid 2>/dev/null || { cat "$work/app.log"; app_pid=""; fail "the program ended before its window showed"; }
+  app_running || { cat "$work/app.log"; app_pid=""; fail "the program ended before its window showed"; }
   i=$((i + 1))
 done
 [ -n "$win" ] || { cat "$work/app.log"; fail "no window named Pebblorama within 20 s"; }
 
-# Give the window a moment to be mapped and laid out.
-i=0
-while [ $i -lt 50 ]; do
-  xwininfo -id "$win" | grep -q 'Map State: IsViewable' && break
-  sleep 0.1
-  i=$((i + 1))
-done
+viewable() { xwininfo -id "$win" | grep -q 'Map State: IsViewable'; }
+poll 100 viewable || fail "the window was not mapped within 10 s"
 width=$(xwininfo -id "$win" | sed -n 's/^ *Width: *//p')
 height=$(xwininfo -id "$win" | sed -n 's/^ *Height: *//p')
 echo "window $win: ${width}x${height}"
@@ -41,15 +36,19 @@ echo "window $win: ${width}x${height}"
 [ "$height" -gt 480 ] && [ "$height" -lt 540 ] ||
   fail "window is $height pixels high, expected 480 plus a menu bar"
 
+# The screenshot waits for the title screen: some of the picture lit.
+drawn() { import -window "$win" "$shot" && [ "$(convert "$shot" -format '%[fx:mean>0.01]' info:)" = 1 ]; }
 if [ -n "$shot" ]; then
-  sleep 1
-  import -window "$win" "$shot" || echo "note: no screenshot taken"
+  poll 100 drawn || echo "note: no screenshot of the title screen"
 fi
 
-xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+focus "$win" || fail "the window did not get the focus"
 xdotool key --clearmodifiers Escape || fail "cannot send Escape"
 
 app_wait || { cat "$work/app.log"; fail "the program still runs 10 s after Escape"; }
 [ $app_rc -eq 0 ] || { cat "$work/app.log"; fail "exit code $app_rc, expected 0"; }
-[ -f "$work/.pebblorama" ] || echo "note: no settings file written beside the program (settings not built yet?)"
-echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0"
+# The defaults, written at close: high score 0, 100 ms, 24 x 20 cells, 5 tubes.
+want="00 00 00 00 64 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00"
+got=$(od -An -v -tx1 "$work/.pebblorama" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+[ "$got" = "$want" ] || fail "settings file beside the program holds '$got', wanted '$want'"
+echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0, settings written"

@@ -1,6 +1,20 @@
 # A private X server for one run; sourced (POSIX sh) by the end-to-end tests and bench/measure.sh.
 
 xvfb_pid=""
+watchdog_pid=""
+
+# Runs the command given until it succeeds, at most $1 times, a tenth of a second apart.
+poll()
+{
+    poll_n=$1
+    shift
+    while [ "$poll_n" -gt 1 ]; do
+        "$@" && return 0
+        sleep 0.1
+        poll_n=$((poll_n - 1))
+    done
+    "$@"
+}
 
 # Starts Xvfb in the background on a display it picks itself, so runs side by side cannot take
 # the same one; its display number and log go to folder $1. Points DISPLAY and Qt at it.
@@ -10,25 +24,34 @@ xserver_start()
 {
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
-    [ -s "$1/display" ] || return 1
+    poll 100 test -s "$1/display" || return 1
     export DISPLAY=":$(cat "$1/display")"
     export QT_QPA_PLATFORM=xcb
 }
 
 xserver_stop()
 {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=""
 }
 
 # A fresh folder in $work with an X server and a private runtime folder for it. At exit the
-# program in $app_pid, if it still runs, the server and the folder go.
+# program in $app_pid, if it still runs, the server and the folder go. An interrupt or TERM ends
+# the script the same way, and so does the time limit of $1 seconds when given: set below a
+# caller's own limit (CTest's timeout), it leaves no server or program behind when the caller
+# would give up.
 session_start()
 {
     work=$(mktemp -d /tmp/pebblorama-XXXXXX) || return 1
     app_pid=""
-    trap session_end EXIT INT TERM
+    trap session_end EXIT
+    trap 'echo "FAIL: interrupted"; exit 1' INT TERM
+    if [ -n "${1:-}" ]; then
+        trap "echo \"FAIL: not done within $1 s\"; exit 1" ALRM
+        # The sleeper goes with its shell, so no process outlives the script.
+        (trap 'kill $sleeper 2>/dev/null; exit 0' TERM; sleep "$1" & sleeper=$!; wait $sleeper && kill -ALRM $$) &
+        watchdog_pid=$!
+    fi
     # A private runtime folder, as a login session would give; root has none here.
     mkdir -m 700 "$work/runtime" || return 1
     export XDG_RUNTIME_DIR="$work/runtime"
@@ -37,17 +60,36 @@ session_start()
 
 session_end()
 {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    app_pid=""
+    [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
+    watchdog_pid=""
     xserver_stop
-    rm -rf "$work"
+    [ -n "${work:-}" ] && rm -rf "$work"
+    work=""
+}
+
+# Gives window $1 the keyboard focus and waits up to 5 s until the server reports it there.
+focus()
+{
+    poll 50 focused "$1"
+}
+focused()
+{
+    xdotool windowfocus "$1" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+app_running()
+{
+    kill -0 "$app_pid" 2>/dev/null
 }
 
 # Waits up to 10 s for the program in $app_pid to end and leaves its exit code in $app_rc;
 # returns 1 while it still runs.
 app_wait()
 {
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app_pid" 2>/dev/null && return 1
+    poll 100 eval '! app_running' || return 1
     wait "$app_pid"
     app_rc=$?
     app_pid=""
