@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "draw/changes.h"
 #include "game/balls.h"
 #include "game/state_list.h"
 #include "settings/options.h"
@@ -52,6 +53,7 @@ void ResetWorld()
     MessageHook = nullptr;
     SaveFault = nullptr;
     UseBallGrid = true;
+    UseWholeSurfaces = false;
     std::srand(1);
 }
 
