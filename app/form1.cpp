@@ -45,6 +45,8 @@ unsigned (*StartupSeed)() = SeedFromClock;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandlers(this, Form1Handlers)))
 {
+    // The drawing the constructor does (Title) reaches the window through Form1.
+    Form1 = this;
     Timer1 = Component<TTimer>("Timer1");
     Image1 = Component<TImage>("Image1");
     Image2 = Component<TImage>("Image2");

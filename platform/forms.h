@@ -25,12 +25,12 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     std::string Name;
-    TComponent* Owner() const { return owner; }
+    TComponent* Owner() const { return ownedBy; }
     TComponent* FindComponent(const std::string& name) const;
     const std::vector<TComponent*>& Components() const { return owned; }
 
 private:
-    TComponent* owner;
+    TComponent* ownedBy;
     std::vector<TComponent*> owned;
 };
 
@@ -195,7 +195,6 @@ public:
     // Only a handler changes the mark; choosing the item never toggles it by itself.
     bool Checked() const { return checked; }
     void SetChecked(bool on);
-    bool IsSeparator() const { return caption == "-"; }
     void Click();  // calls OnClick; exceptions reach the caller
     TNotifyEvent OnClick;
     std::vector<TMenuItem*> Items;
@@ -328,21 +327,19 @@ class TApplication {
 public:
     // Sets whole-pixel high-DPI scaling, then creates the toolkit's application.
     void Initialize(int& argc, char** argv);
-    // The first form created becomes the main form. The pointer is set before the
-    // constructor runs, so code called from the constructor may already reach the form.
+    // The first form created becomes the main form. The pointer is set once the form is
+    // built; a constructor whose code reaches the form by that pointer sets it itself, first.
     template <class F>
     void CreateForm(F*& ref)
     {
-        void* mem = ::operator new(sizeof(F));
-        ref = static_cast<F*>(mem);
         F* f = nullptr;
         try {
-            f = new (mem) F(nullptr);
+            f = new F(nullptr);
         } catch (...) {
             ref = nullptr;
-            ::operator delete(mem);
             throw;
         }
+        ref = f;
         Adopt(f, [&ref] { ref = nullptr; });
     }
     // Shows the forms whose layout says Visible, runs the event loop until the main form
