@@ -1,5 +1,7 @@
 // Program entry: the command line, the two windows, the event loop, and the last word on any
 // exception.
+#include <exception>
+
 #include "app/command_line.h"
 #include "app/demo_options.h"
 #include "app/form1.h"
@@ -23,12 +25,10 @@ int main(int argc, char** argv)
             Application->Run();
         } catch (const Exception& e) {
             Application->ShowException(e);
+        } catch (const std::exception& e) {
+            Application->ShowException(Exception(e.what()));
         } catch (...) {
-            try {
-                throw Exception("");
-            } catch (const Exception& e) {
-                Application->ShowException(e);
-            }
+            Application->ShowException(Exception(""));
         }
     } catch (...) {
         // Showing the message failed too; the exit code stays 0 all the same.

@@ -85,6 +85,8 @@ void Guarded(F&& f)
         f();
     } catch (const Exception& e) {
         Application->ShowException(e);
+    } catch (const std::exception& e) {
+        Application->ShowException(Exception(e.what()));
     } catch (...) {
         Application->ShowException(Exception(""));
     }

@@ -302,8 +302,8 @@ TEST(MainWindow, ExceptionsFromHandlersAreShownAndTheLoopGoesOn)
     QTest::mouseClick(Widget(Form1->PaintBox1), Qt::LeftButton, {}, QPoint(30, 30));
     ASSERT_GE(shown.size(), 5u);
     EXPECT_EQ(shown[0], "tick failed");
-    EXPECT_EQ(shown[1], "") << "other exceptions show with an empty message";
-    EXPECT_EQ(shown[2], "");
+    EXPECT_EQ(shown[1], "not ours") << "a standard exception shows its own text";
+    EXPECT_EQ(shown[2], "") << "anything else shows an empty message";
     EXPECT_EQ(shown[3], "menu failed");
     EXPECT_EQ(shown[4], "mouse failed");
     const int before = ticks;
