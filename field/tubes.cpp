@@ -8,8 +8,13 @@
 
 namespace {
 
-// One candidate cell: the column is drawn before the row.
-void Draw(int& col, int& row)
+// Tubes and items stand in columns 1 .. WX - 2 and rows 2 .. WY - 3: never an empty range.
+static_assert(MinFieldSize - 2 > 0 && MinFieldSize - 4 > 0);
+// SetItem draws until a cell holds no tube, which ends: fewer tube slots than cells.
+static_assert(TubeSlots < (MinFieldSize - 2) * (MinFieldSize - 4));
+
+// One random candidate cell: the column is drawn before the row.
+void RandomCell(int& col, int& row)
 {
     const int c = std::rand() % (WX - 2);
     col = 1 + c;
@@ -42,7 +47,7 @@ void SetTutu()
 {
     int col = 0, row = 0;
     for (int n = 1;; ++n) {
-        Draw(col, row);
+        RandomCell(col, row);
         if (n == 100)
             return;  // the 100th candidate is drawn but never looked at
         if (At(col, row) != ccTube)
@@ -70,16 +75,16 @@ void SetTutu()
     ++lv;
 }
 
-void SetItem(char code)
+void SetItem(TCellCode code)
 {
     int col = 0, row = 0;
-    // Ends: at most eight tubes stand in an area of at least 14 x 12 cells.
+    // Ends: fewer tubes than cells in the area (asserted above).
     do
-        Draw(col, row);
+        RandomCell(col, row);
     while (At(col, row) == ccTube);
-    if (code == 0) {
+    if (code == ccEmpty) {
         const int r = std::rand() % 7;
         code = ItemTable[r];
     }
-    Put(col, row, static_cast<TCellCode>(code));
+    Put(col, row, code);
 }

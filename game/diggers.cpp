@@ -44,6 +44,9 @@ void MaybeSpikes(int kind, int x, int y)
 
 }  // namespace
 
+// A digger enters in column 1 .. WX - 2 or row 2 .. WY - 1: never an empty range.
+static_assert(MinFieldSize - 2 > 0);
+
 void SpawnDigger()
 {
     const int g = lv >= 59 ? 20 : 256 - 4 * lv;

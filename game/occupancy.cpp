@@ -14,7 +14,7 @@ namespace {
 // every ball the pass moves, frees or hatches, emptied as it ends. The tables stay the truth;
 // whatever writes them between ticks cannot leave it stale. The storage is static, sized for
 // the largest field start-up allows, so nothing is allocated.
-constexpr int GridCells = (1000 + 2) * 1000;
+constexpr int GridCells = (MaxFieldSize + 2) * MaxFieldSize;
 std::uint16_t grid[GridCells];
 int counted[BallSlots];  // the grid cell slot i is counted in, or -1
 bool gridOn;

@@ -30,6 +30,12 @@ enum TBallKind : std::int8_t { bkNone = 0, bkGrey = 1, bkRed = 2, bkBlue = 3, bk
 enum TGameMode : std::uint8_t { moTitle = 0, moPlay = 1, moOver = 2, moPause = 3 };
 enum THeading : std::int32_t { hdUp = 0, hdRight = 1, hdDown = 2, hdLeft = 3 };
 
+// The playfield sizes start-up allows, in cells: the dialog's range, and what a settings file
+// is clamped to. Much of the game divides by WX - 2, WY - 4 or WY - 2.
+constexpr int MinFieldSize = 16;
+constexpr int MaxFieldSize = 1000;
+static_assert(MinFieldSize - 4 > 0);
+
 // Geometry, fixed at start-up.
 extern std::int32_t WX;   // playfield width in cells
 extern std::int32_t WY;   // playfield height in cells

@@ -20,7 +20,14 @@ constexpr int RecordBytes = 20;
 constexpr int MaxLinkHops = 40;  // as many as the kernel follows before ELOOP
 constexpr int TempTries = 64;
 
-bool Fails(TSaveStep step) { return SaveFault && SaveFault(step); }
+// A step made to fail reports an input/output error, as a failing disk would.
+bool Fails(TSaveStep step)
+{
+    if (!SaveFault || !SaveFault(step))
+        return false;
+    errno = EIO;
+    return true;
+}
 
 std::string DirPart(const std::string& path)
 {
@@ -166,8 +173,10 @@ bool SavePrefs(const std::string& path, const std::int32_t p[5])
         unsigned char bytes[RecordBytes];
         Encode(p, bytes);
         const auto target = Resolve(path);
-        if (!target)
+        if (!target) {
+            errno = ELOOP;
             return false;
+        }
 
         struct stat old;
         const bool exists = stat(target->c_str(), &old) == 0;
@@ -197,16 +206,19 @@ bool SavePrefs(const std::string& path, const std::int32_t p[5])
         ok = (close(fd) == 0) && ok;
         ok = ok && !Fails(TSaveStep::Rename) && rename(temp.c_str(), target->c_str()) == 0;
         if (!ok) {
+            const int why = errno;
             unlink(temp.c_str());
+            errno = why;
             return false;
         }
         SyncDir(*target);
         return true;
     } catch (...) {
+        errno = ENOMEM;
         return false;
     }
 }
 
-int UsedInterval(std::int32_t v) { return std::clamp(v, 1, 1000); }
-int UsedSize(std::int32_t v) { return std::clamp(v, 16, 1000); }
-int UsedTubes(std::int32_t v) { return v <= 0 ? 0 : std::min(v, 100); }
+int UsedInterval(std::int32_t v) { return std::clamp(v, MinInterval, MaxInterval); }
+int UsedSize(std::int32_t v) { return std::clamp(v, MinFieldSize, MaxFieldSize); }
+int UsedTubes(std::int32_t v) { return v <= 0 ? 0 : std::min(v, MaxTubes); }

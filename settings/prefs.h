@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state.h"
+
 // "dir/name" -> "dir/.name"; no directory part means the current folder.
 std::string SettingsPath(const std::string& argv0);
 
@@ -12,10 +14,15 @@ void DefaultPrefs(std::int32_t p[5]);
 // Reads at most 20 bytes over p; a missing or unreadable file leaves p as it was.
 void LoadPrefs(const std::string& path, std::int32_t p[5]);
 
-// Writes the 20 bytes without ever leaving a damaged file; false when it could not.
+// Writes the 20 bytes without ever leaving a damaged file; false when it could not, with the
+// reason in errno.
 bool SavePrefs(const std::string& path, const std::int32_t p[5]);
 
+// The dialog's ranges; the field sizes are MinFieldSize .. MaxFieldSize (game/state.h).
+constexpr int MinInterval = 1, MaxInterval = 1000;  // ms
+constexpr int MinTubes = 1, MaxTubes = 100;         // per refill
+
 // What the game uses of values that may lie outside the dialog's ranges.
-int UsedInterval(std::int32_t v);  // 1 .. 1000
-int UsedSize(std::int32_t v);      // 16 .. 1000
-int UsedTubes(std::int32_t v);     // 0 when v <= 0, else at most 100
+int UsedInterval(std::int32_t v);  // MinInterval .. MaxInterval
+int UsedSize(std::int32_t v);      // MinFieldSize .. MaxFieldSize
+int UsedTubes(std::int32_t v);     // 0 when v <= 0, else at most MaxTubes

@@ -69,6 +69,28 @@ Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
 
 }  // namespace
 
+// The dialog's layout offers exactly what start-up would use.
+TEST(OptionLimits, TheDialogsRangesAreTheLimitsStartUpClampsTo)
+{
+    Start();
+    const struct {
+        TSpinEdit* edit;
+        int lo, hi;
+    } cases[] = {{FrmOption->EdtWait, MinInterval, MaxInterval},
+                 {FrmOption->EdtSizeX, MinFieldSize, MaxFieldSize},
+                 {FrmOption->EdtSizeY, MinFieldSize, MaxFieldSize},
+                 {FrmOption->EdtTutu, MinTubes, MaxTubes}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(k.edit->MinValue(), k.lo) << k.edit->Name;
+        EXPECT_EQ(k.edit->MaxValue(), k.hi) << k.edit->Name;
+    }
+    EXPECT_EQ(UsedInterval(INT_MIN), MinInterval);
+    EXPECT_EQ(UsedInterval(INT_MAX), MaxInterval);
+    EXPECT_EQ(UsedSize(INT_MIN), MinFieldSize);
+    EXPECT_EQ(UsedSize(INT_MAX), MaxFieldSize);
+    EXPECT_EQ(UsedTubes(INT_MAX), MaxTubes);
+}
+
 TEST(OptionCommand, OkWithoutChangesShowsNoMessageAndChangesNothing)
 {
     Start({70, 100, 24, 20, 5});
@@ -258,8 +280,11 @@ TEST(OptionCommand, CloseGoesOnWhenTheSaveFails)
     ASSERT_TRUE(SavePrefs(fi_ini, last));
     SaveFault = [](TSaveStep s) { return s == TSaveStep::Rename; };
     pref[0] = 99;
+    ::testing::internal::CaptureStderr();
     Form1->Quit1->Click();
+    const std::string said = ::testing::internal::GetCapturedStderr();
     SaveFault = nullptr;
+    EXPECT_EQ(said, "pebblorama: settings not saved to " + fi_ini + ": Input/output error\n");
     EXPECT_FALSE(Form1->Visible());
     EXPECT_TRUE(Application->Terminated());
     EXPECT_TRUE(shown.empty());
