@@ -1,9 +1,6 @@
 // Where each picture sits on the sprite sheet, and the drawing helpers built on it.
 #pragma once
 
-constexpr int SheetWidth = 384;   // 16 cells
-constexpr int SheetHeight = 240;  // 10 cells
-
 // Sheet cells, in cells (multiply by 24 for pixels).
 constexpr int CodeColumn(int code) { return code & 15; }
 constexpr int CodeRow(int code) { return code / 16 + 1; }

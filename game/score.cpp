@@ -18,7 +18,7 @@ void RandomItem()
 {
     const int r = std::rand() % 40;
     if (r == 0)
-        SetItem(0);
+        SetItem(ccEmpty);
 }
 
 void Banner()

@@ -189,7 +189,7 @@ TEST_F(Tubes, RandomItemIsDrawnAfterItsCell)
         const Pick p = Next();
         const int k = std::rand() % 7;
         std::srand(seed);
-        SetItem(0);
+        SetItem(ccEmpty);
         const TCellCode want = ItemTable[k];
         ASSERT_EQ(At(p.col, p.row), want) << "seed " << seed;
         EXPECT_TRUE(Shows(Background(), p.col, p.row, want, 1));
