@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # No "Entering directory" line for every make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run display test install package bench soak long-run clean
+.PHONY: all deps configure build run display test install package bench soak long-run sanitized-tests clean
 
 all: build
 
@@ -17,7 +17,8 @@ deps:
 configure_once = [ -f $(1)/CMakeCache.txt ] || cmake -S . -B $(1) $(2)
 
 configure: deps
-	@$(call configure_once,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@$(call configure_once,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIG))
+	@$(if $(CONFIG),cmake -S . -B $(BUILD) $(CONFIG) > /dev/null)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -32,9 +33,12 @@ run: display
 display:
 	@$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error the game needs a desktop session, and neither DISPLAY nor WAYLAND_DISPLAY is set))
 
+# Warnings are errors here, as in CI; `make run` keeps whatever the build tree was set to.
+test: CONFIG = -DPEBBLORAMA_WERROR=ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) long-run SOAK_TICKS=50000 FUZZ_FILES=20000
+	$(MAKE) sanitized-tests CONFIG="$(CONFIG)"
+	$(MAKE) long-run SOAK_TICKS=50000 FUZZ_FILES=20000 CONFIG="$(CONFIG)"
 
 # The game, its desktop entry, icons, metadata and manual page under PREFIX (default
 # /usr/local; DESTDIR works as usual): the game lands in PREFIX/games.
@@ -57,11 +61,21 @@ soak:
 # Random games and random settings files in the sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), optimised so that many ticks fit in the time.
 SAN_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tools/soak/lsan.supp:print_suppressions=0
+ASAN_CONFIG = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON $(CONFIG)
+# A sanitizer tree from before it had tests gets them now.
+asan_configure = $(call configure_once,$(ASAN_BUILD),$(ASAN_CONFIG)) && cmake -S . -B $(ASAN_BUILD) -DPEBBLORAMA_TESTS=ON $(CONFIG) > /dev/null
 long-run: deps
-	@$(call configure_once,$(ASAN_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=OFF)
+	@$(call asan_configure)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak pebblorama-prefs-fuzz
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-prefs-fuzz --files $(FUZZ_FILES)
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks $(SOAK_TICKS) --jobs $(JOBS)
+
+# The unit, window and replay tests once more under the sanitizers (the end-to-end ones, with a
+# real X server, stay in the plain build).
+sanitized-tests: deps
+	@$(call asan_configure)
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SAN_RUN) ctest --output-on-failure -j $(JOBS) -LE e2e
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

@@ -2,7 +2,7 @@
 
 #include "platform/forms.h"
 
-TComponent::TComponent(TComponent* owner) : owner(owner)
+TComponent::TComponent(TComponent* owner) : ownedBy(owner)
 {
     if (owner)
         owner->owned.push_back(this);
@@ -14,11 +14,11 @@ TComponent::~TComponent()
     while (!owned.empty()) {
         TComponent* c = owned.back();
         owned.pop_back();
-        c->owner = nullptr;
+        c->ownedBy = nullptr;
         delete c;
     }
-    if (owner) {
-        auto& siblings = owner->owned;
+    if (ownedBy) {
+        auto& siblings = ownedBy->owned;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
 }

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Fails when a Qt header is included outside the platform layer and the program entry.
+# Fails when a Qt header is included outside the platform layer.
 cd "$1" || exit 2
 hits=$(grep -rnE '#\s*include\s*[<"]Q[A-Za-z]|#\s*include\s*[<"]qt' \
-  app game field draw settings demo --include='*.cpp' --include='*.h' | grep -v '^app/main.cpp:')
+  app game field draw settings demo --include='*.cpp' --include='*.h')
 if [ -n "$hits" ]; then
   echo "Qt included outside platform/:"
   echo "$hits"

@@ -26,7 +26,7 @@ QWidget* ClientOf(TComponent* owner)
     return nullptr;
 }
 
-TFormWindow::TFormWindow(TForm* form) : form(form)
+TFormWindow::TFormWindow(TForm* f) : form(f)
 {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

@@ -25,7 +25,7 @@ void TPaintBox::BoundsChanged()
         peer->widget->update();
 }
 
-TViewWidget::TViewWidget(TPaintBox* box, QWidget* parent) : QWidget(parent), box(box)
+TViewWidget::TViewWidget(TPaintBox* b, QWidget* parent) : QWidget(parent), box(b)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button held are reported too.

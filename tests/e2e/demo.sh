@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for tool in Xvfb xdotool xwininfo; do
     command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
-session_start || fail "Xvfb did not start"
+session_start 240 || fail "Xvfb did not start"
 mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"
 cd "$work/run" || exit 1
