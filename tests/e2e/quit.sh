@@ -1,8 +1,9 @@
 #!/bin/sh
 # Starts the built program in a real X server, checks its window, quits it with Esc.
-# Usage: quit.sh PATH_TO_PEBBLORAMA [SCREENSHOT.png]
+# Usage: quit.sh PATH_TO_PEBBLORAMA [PATH_TO_REPLAY_DRIVER]   (the driver is not used)
+# With PEBBLORAMA_SHOTS set to a folder, a screenshot of the window is saved there as window.png.
 prog=$1
-shot=$2
+shot=${PEBBLORAMA_SHOTS:+$PEBBLORAMA_SHOTS/window.png}
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../support/xserver.sh"
 [ -x "$prog" ] || fail "no program at '$prog'"
