@@ -71,11 +71,11 @@ long-run: deps
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks $(SOAK_TICKS) --jobs $(JOBS)
 
 # The unit, window and replay tests once more under the sanitizers (the end-to-end ones, with a
-# real X server, stay in the plain build).
+# real X server, and the install tests stay in the plain build).
 sanitized-tests: deps
 	@$(call asan_configure)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SAN_RUN) ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(ASAN_BUILD) && $(SAN_RUN) ctest --output-on-failure -j $(JOBS) -LE "e2e|install"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
