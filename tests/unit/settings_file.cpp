@@ -387,8 +387,9 @@ TEST_F(SettingsFile, FileTheUserMayNotWriteIsLeftAlone)
         fs::remove(path);
         Put(path, Pattern(20));
         ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
-        if (c.theirs)
+        if (c.theirs) {
             ASSERT_EQ(chown(path.c_str(), u.uid, u.gid), 0);
+        }
         EXPECT_EQ(AsOrdinaryUser([&] { return SavePrefs(path, p); }), c.saved);
         EXPECT_EQ(Get(path), c.saved ? DefaultBytes : Pattern(20));
         EXPECT_EQ(Names(dir), std::vector<std::string>{".game"}) << "no temporary file left";
