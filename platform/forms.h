@@ -42,7 +42,7 @@ struct TShiftState {
     bool Contains(TShiftFlag f) const { return (Bits & f) != 0; }
 };
 
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TCloseAction { caNone, caHide };
 enum TBorderStyle { fbsNone, fbsSingle, fbsSizeable, fbsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 
