@@ -73,6 +73,10 @@ struct TMenuItem::Peer {
     QPointer<QMenu> menu;  // for an item with sub-items
 };
 
+// Builds a form's components from its layout resource and applies the form's properties;
+// throws Exception naming the line of anything it cannot build.
+void LoadLayout(TForm& form, const std::string& layoutName, const THandlerResolver& handlers);
+
 // The client widget of the form that owns a component, or none outside a form.
 QWidget* ClientOf(TComponent* owner);
 
