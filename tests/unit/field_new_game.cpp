@@ -3,75 +3,49 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "tests/unit/game_scene.h"
 
 namespace {
 
-struct Game {
-    std::vector<TCellCode> map;
-    std::vector<std::pair<int, int>> tubes;  // column, row, in slot order
-};
-
-// The map and tubes New game makes from the generator's sequence after srand(seed).
-Game Predict(unsigned seed, int tubeCalls)
-{
-    std::srand(seed);
-    Game g;
-    g.map.assign(WX * WY, ccEmpty);
-    for (int row = 0; row < WY; ++row) {
-        g.map[row * WX] = ccWall;
-        g.map[row * WX + WX - 1] = ccWall;
-        for (int col = 1; col < WX - 1 && row >= 2; ++col) {
-            if (row == 2) {
-                const int r = std::rand() % 3;
-                g.map[col + row * WX] = r == 0 ? ccEmpty : ccBrick;
-            } else {
-                const int r = std::rand() % 9;
-                g.map[col + row * WX] = FillTable[r];
-            }
-        }
-    }
-    for (int n = 0; n < tubeCalls; ++n) {
-        for (int k = 1; k <= 100; ++k) {
-            const int col = 1 + std::rand() % (WX - 2);
-            const int row = 2 + std::rand() % (WY - 4);
-            if (k == 100)
-                break;
-            if (g.map[col + row * WX] != ccTube) {
-                if (g.tubes.size() < 8) {
-                    g.map[col + row * WX] = ccTube;
-                    g.tubes.emplace_back(col, row);
-                }
-                break;
-            }
-        }
-    }
-    return g;
-}
-
-TEST(NewGame, MapAndTubesFollowTheDrawsInOrder)
+TEST(NewGame, MapAndTubesForAFixedSeed)
 {
     MakeForm(5);
     std::srand(11);
     Form1->Shoki();
-    const Game want = Predict(11, 5);
-    for (int row = 0; row < WY; ++row)
-        for (int col = 0; col < WX; ++col) {
-            ASSERT_EQ(At(col, row), want.map[col + row * WX]) << col << "," << row;
-            const TCellCode c = At(col, row);
-            EXPECT_TRUE(Shows(Background(), col, row, CodeColumn(c), CodeRow(c))) << col << "," << row;
-        }
-    ASSERT_EQ(want.tubes.size(), 5u);
+    // Seed 11, worked out from the generator's values. Row 2 takes draws 0 to 21 and is a brick
+    // unless the draw is a multiple of 3 (1989311423: brick; 665249397: empty). Row 3 takes
+    // draws 22 to 43 through FillTable (373528117 % 9 = 1: empty; 36643621 % 9 = 4: brick;
+    // 986310455 % 9 = 5: spikes). The map takes 18 x 22 = 396 draws; then each tube takes a
+    // column and a row (55825803 % 22 = 11 and 1893914977 % 16 = 1: column 12, row 3).
+    EXPECT_EQ(MapRow(0), "#......................#");
+    EXPECT_EQ(MapRow(1), "#......................#");
+    EXPECT_EQ(MapRow(2), "#BB.B.BBBBBB.BBBBBBB.TB#");
+    EXPECT_EQ(MapRow(3), "#.B^B.^..^BBTB.BB......#");
+    EXPECT_EQ(MapRow(WY - 1), "#^^^B.B.BBB.BBBB^B..B.^#");
+    const int tubes[5][2] = {{12, 3}, {18, 9}, {4, 5}, {21, 2}, {6, 9}};
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(ii[j], 10);
-        EXPECT_EQ(ix[j], Cell * want.tubes[j].first);
-        EXPECT_EQ(iy[j], Cell * want.tubes[j].second);
+        EXPECT_EQ(ix[j], Cell * tubes[j][0]);
+        EXPECT_EQ(iy[j], Cell * tubes[j][1]);
     }
     EXPECT_EQ(ii[5], 0);
     EXPECT_EQ(ik, 5);
     EXPECT_EQ(lv, 5);
+    EXPECT_EQ(std::rand(), 1838760899) << "nothing drawn after the fifth tube";
+    int bricks = 0, spikes = 0, tubeCells = 0;
+    for (int row = 0; row < WY; ++row)
+        for (int col = 0; col < WX; ++col) {
+            const TCellCode c = At(col, row);
+            EXPECT_TRUE(Shows(Background(), col, row, CodeColumn(c), CodeRow(c))) << col << "," << row;
+            bricks += c == ccBrick;
+            spikes += c == ccSpikes;
+            tubeCells += c == ccTube;
+        }
+    // Near the odds: 2 in 3 bricks in row 2, 4 in 9 below it, and spikes 1 in 9.
+    EXPECT_EQ(bricks, 176);
+    EXPECT_EQ(spikes, 42);
+    EXPECT_EQ(tubeCells, 5);
 }
 
 TEST(NewGame, ShapeWallsAtTheSidesAndTwoOpenRowsOnTop)

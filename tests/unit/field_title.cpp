@@ -8,40 +8,33 @@
 
 namespace {
 
-// The title map drawn from the generator's sequence after srand(seed): row by row, one draw
-// for every inner cell, row 0 included.
-std::vector<TCellCode> TitleMap(unsigned seed)
-{
-    std::srand(seed);
-    std::vector<TCellCode> map(WX * WY, ccEmpty);
-    for (int row = 0; row < WY; ++row)
-        for (int col = 1; col < WX - 1; ++col) {
-            const int r = std::rand() % 4;
-            if (r == 0 && row != 0)
-                map[col + row * WX] = ccBrick;
-        }
-    return map;
-}
-
-TEST(TitleScreen, MapComesFromOneDrawPerInnerCellWithEmptyTopRowAndSides)
+TEST(TitleScreen, MapIsBricksScatteredInsideWithEmptyTopRowAndSides)
 {
     MakeForm(7);
-    const auto want = TitleMap(7);
-    int bottomBricks = 0;
+    int bricks = 0;
     for (int row = 0; row < WY; ++row)
         for (int col = 0; col < WX; ++col) {
-            ASSERT_EQ(At(col, row), want[col + row * WX]) << col << "," << row;
+            const TCellCode c = At(col, row);
+            ASSERT_TRUE(c == ccEmpty || c == ccBrick) << col << "," << row;
             if (row == 0 || col == 0 || col == WX - 1) {
-                EXPECT_EQ(At(col, row), ccEmpty);
+                EXPECT_EQ(c, ccEmpty) << col << "," << row;
             }
-            if (At(col, row) == ccBrick) {
+            if (c == ccBrick) {
                 EXPECT_TRUE(Shows(Background(), col, row, BrickCellColumn, BrickCellRow));
             } else {
                 EXPECT_TRUE(Black(Background(), col, row));
             }
-            bottomBricks += row == WY - 1 && At(col, row) == ccBrick;
+            bricks += c == ccBrick;
         }
-    EXPECT_GT(bottomBricks, 0) << "the bottom row can hold bricks";
+    // Seed 7, worked out from the generator's values: row 0 takes draws 0 to 21 and throws
+    // them away (draw 8, 1291851600, is a multiple of 4 and still leaves column 9 empty);
+    // row 1 takes draws 22 to 43 and has a brick wherever the draw is a multiple of 4
+    // (732145788, 1094870504, 561287884, ...). 93 of the 418 cells below row 0 are bricks,
+    // near the one in four the odds give, one of them in the bottom row.
+    EXPECT_EQ(MapRow(1), ".BB.B.B.....B...B.B.B.B.");
+    EXPECT_EQ(MapRow(WY - 1), "..................B.....") << "the bottom row can hold bricks";
+    EXPECT_EQ(bricks, 93);
+    EXPECT_EQ(std::rand(), 1529046049) << "one draw for each of the 22 x 20 inner cells, row 0 included";
     EXPECT_EQ(mo, moTitle);
     EXPECT_TRUE(Form1->Timer1->Enabled());
 }

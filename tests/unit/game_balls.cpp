@@ -1,7 +1,6 @@
 // Balls in play: how they move, what they break, what cells do to them, tubes and spawns.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -374,39 +373,38 @@ TEST_F(Balls, LastButOneTubeGoingBringsARefillOfTubesAndSpikes)
     Tube(0, 5, 5, 1);
     Tube(1, 9, 9);
     Ball(0, 5, 4);
-    // Predict the refill, five times a tube cell and then a spikes cell, under a seed that
-    // gives ten different cells away from the other tube.
-    std::vector<std::pair<int, int>> tubes, spikes;
-    unsigned seed = 1;
-    for (;; ++seed) {
-        std::srand(seed);
-        tubes.clear();
-        spikes.clear();
-        std::vector<std::pair<int, int>> all{{9, 9}};
-        for (int n = 0; n < 5; ++n) {
-            const int tc = 1 + std::rand() % (WX - 2);
-            const int tr = 2 + std::rand() % (WY - 4);
-            tubes.emplace_back(tc, tr);
-            const int kc = 1 + std::rand() % (WX - 2);
-            const int kr = 2 + std::rand() % (WY - 4);
-            spikes.emplace_back(kc, kr);
-            all.push_back(tubes.back());
-            all.push_back(spikes.back());
-        }
-        std::sort(all.begin(), all.end());
-        if (std::adjacent_find(all.begin(), all.end()) == all.end())
-            break;
-    }
-    std::srand(seed);
+    // Seed 17, worked out from the generator's values: five rounds of a tube cell and then a
+    // spikes cell, a column (draw % 22) and a row (draw % 16) each; 1227918265 % 22 = 13 and
+    // 3978157 % 16 = 13 put the first tube in column 14, row 15. The fifth spikes cell first
+    // comes out as 9,9 (1559964282 % 22 = 8, 1484758023 % 16 = 7), where the old tube stands,
+    // and is drawn again: 3,11.
+    std::srand(17);
     PassBalls();
+    const int tubes[5][3] = {{0, 14, 15}, {2, 4, 17}, {3, 10, 9}, {4, 14, 10}, {5, 9, 15}};  // slot, column, row
+    const int spikes[5][2] = {{22, 5}, {16, 9}, {16, 15}, {19, 12}, {3, 11}};
+    for (int n = 0; n < 5; ++n) {
+        const auto [slot, col, row] = tubes[n];
+        EXPECT_EQ(ii[slot], 10) << "round " << n;
+        EXPECT_EQ(ix[slot], Cell * col);
+        EXPECT_EQ(iy[slot], Cell * row);
+        EXPECT_EQ(At(col, row), ccTube);
+        EXPECT_TRUE(Shows(Background(), col, row, 2, 1));
+        EXPECT_EQ(At(spikes[n][0], spikes[n][1]), ccSpikes) << "round " << n;
+        EXPECT_TRUE(Shows(Background(), spikes[n][0], spikes[n][1], 1, 1));
+    }
+    EXPECT_EQ(At(9, 9), ccTube) << "spikes never land on a tube";
+    EXPECT_EQ(ii[1], 10);
+    EXPECT_EQ(ii[6], 0);
     EXPECT_EQ(ik, 6);
     EXPECT_EQ(lv, 5);
-    for (int n = 0; n < 5; ++n) {
-        EXPECT_EQ(ii[n == 0 ? 0 : n + 1], 10);
-        EXPECT_EQ(At(spikes[n].first, spikes[n].second), ccSpikes);
-        EXPECT_EQ(At(tubes[n].first, tubes[n].second), ccTube);
+    EXPECT_EQ(std::rand(), 808154853) << "22 draws: ten cells and the one drawn again";
+    int tubeCells = 0, spikeCells = 0;
+    for (int i = 0; i < WX * WY; ++i) {
+        tubeCells += g1[i] == ccTube;
+        spikeCells += g1[i] == ccSpikes;
     }
-    EXPECT_EQ(ix[0], Cell * tubes[0].first) << "the freed slot is taken first";
+    EXPECT_EQ(tubeCells, 6);
+    EXPECT_EQ(spikeCells, 5);
 }
 
 TEST_F(Balls, RefillWithAHugeCountFromTheSettingsStillEnds)

@@ -1,8 +1,8 @@
 // Diggers: their odds and kinds by level, entry, digging, moving, spikes and leaving.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "game/diggers.h"
 #include "tests/unit/game_scene.h"
@@ -18,39 +18,19 @@ protected:
     }
 };
 
-// What the spawn step does from the generator's sequence after srand(seed).
-struct Spawn {
-    bool happens = false;
-    int kind = 0, h = 0, x = 0, y = 0;
-};
-
-Spawn Predict(unsigned seed, int odds, int kinds)
+// Whether a new digger stands on the edge its heading enters by, in the cells allowed there.
+::testing::AssertionResult OnItsEntryEdge(int h, int x, int y)
 {
-    std::srand(seed);
-    Spawn s;
-    if (std::rand() % odds != 0)
-        return s;
-    s.happens = true;
-    s.kind = 1 + std::rand() % kinds;
-    s.h = std::rand() % 4;
-    const int r = std::rand();
-    switch (s.h) {
-    case hdUp:
-        s.x = Cell * (1 + r % (WX - 2));
-        s.y = Cell * (WY - 1);
-        break;
-    case hdRight:
-        s.y = Cell * (2 + r % (WY - 2));
-        break;
-    case hdDown:
-        s.x = Cell * (1 + r % (WX - 2));
-        break;
-    default:
-        s.x = Cell * (WX - 1);
-        s.y = Cell * (2 + r % (WY - 2));
-        break;
-    }
-    return s;
+    const bool inColumns = x % Cell == 0 && x >= Cell && x <= Cell * (WX - 2);
+    const bool inRows = y % Cell == 0 && y >= 2 * Cell && y <= Cell * (WY - 1);
+    const bool ok = h == hdUp      ? inColumns && y == Cell * (WY - 1)
+                    : h == hdRight ? x == 0 && inRows
+                    : h == hdDown  ? inColumns && y == 0
+                    : h == hdLeft  ? x == Cell * (WX - 1) && inRows
+                                   : false;
+    if (ok)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "heading " << h << " at " << x << "," << y;
 }
 
 struct Level {
@@ -61,31 +41,37 @@ void PrintTo(const Level& c, std::ostream* os) { *os << "lv " << c.lv; }
 
 class SpawnOdds : public ::testing::TestWithParam<Level> {};
 
+// The chance is the step's first draw: a digger comes exactly when it is a multiple of the
+// level's odds. What comes is then only checked for what it may be: every allowed kind and
+// every heading turn up, and each digger stands on its entry edge.
 TEST_P(SpawnOdds, FollowTheLevel)
 {
     MakeForm(1);
     Scene();
     lv = GetParam().lv;
-    int spawns = 0, topKind = 0;
+    int spawns = 0;
+    std::set<int> kinds, headings;
     for (unsigned seed = 1; seed <= 6000; ++seed) {
         d[0] = 0;
         dl[0] = 3;
-        const Spawn want = Predict(seed, GetParam().odds, GetParam().kinds);
+        std::srand(seed);
+        const bool due = std::rand() % GetParam().odds == 0;
         std::srand(seed);
         SpawnDigger();
-        ASSERT_EQ(d[0] != 0, want.happens) << "seed " << seed;
-        if (!want.happens)
+        ASSERT_EQ(d[0] != 0, due) << "seed " << seed;
+        if (!due)
             continue;
         ++spawns;
-        topKind = std::max(topKind, int(d[0]));
-        ASSERT_EQ(d[0], want.kind) << "seed " << seed;
-        ASSERT_EQ(dh[0], want.h);
-        ASSERT_EQ(dx[0], want.x);
-        ASSERT_EQ(dy[0], want.y);
+        kinds.insert(d[0]);
+        headings.insert(dh[0]);
+        ASSERT_TRUE(OnItsEntryEdge(dh[0], dx[0], dy[0])) << "seed " << seed;
         ASSERT_EQ(dl[0], 0);
     }
     EXPECT_GT(spawns, 0);
-    EXPECT_EQ(topKind, GetParam().kinds);
+    ASSERT_EQ(static_cast<int>(kinds.size()), GetParam().kinds);
+    EXPECT_EQ(*kinds.begin(), 1);
+    EXPECT_EQ(*kinds.rbegin(), GetParam().kinds);
+    EXPECT_EQ(headings, (std::set<int>{hdUp, hdRight, hdDown, hdLeft}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SpawnOdds,
@@ -94,6 +80,35 @@ INSTANTIATE_TEST_SUITE_P(Levels, SpawnOdds,
                                            Level{35, 116, 3}, Level{36, 112, 4}, Level{58, 24, 4},
                                            Level{59, 20, 4}, Level{500, 20, 4}),
                          [](const auto& info) { return "lv" + std::to_string(info.param.lv); });
+
+// Two spawns at lv 36 (odds 1 in 112, four kinds), worked out from the generator's values:
+// chance, kind, heading, then the column or row.
+TEST_F(Diggers, SpawnTakesKindHeadingAndPlaceFromTheDrawsInOrder)
+{
+    const struct {
+        unsigned seed;
+        int kind;
+        THeading h;
+        int col, row;
+    } cases[] = {
+        // 1317034208 = 112 x 11759234; 1204735046 % 4 = 2: kind 3; 281380784 % 4 = 0: up;
+        // 1187310099 % 22 = 19: column 20, on the bottom row.
+        {511, 3, hdUp, 20, WY - 1},
+        // 1136669856 = 112 x 10148838; 658291703 % 4 = 3: kind 4; 1522704983 % 4 = 3: left;
+        // 329202378 % 18 = 0: row 2, the highest a digger enters by the side.
+        {1486, 4, hdLeft, WX - 1, 2},
+    };
+    lv = 36;
+    for (const auto& c : cases) {
+        d[0] = 0;
+        std::srand(c.seed);
+        SpawnDigger();
+        EXPECT_EQ(d[0], c.kind) << "seed " << c.seed;
+        EXPECT_EQ(dh[0], c.h);
+        EXPECT_EQ(dx[0], Cell * c.col);
+        EXPECT_EQ(dy[0], Cell * c.row);
+    }
+}
 
 TEST_F(Diggers, FullTableStopsAfterTheFirstDraw)
 {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "draw/sheet.h"
+#include "game/diggers.h"
+#include "game/score.h"
+#include "game/snapshot.h"
 #include "game/state.h"
 #include "tests/support/fixture.h"
 
@@ -43,6 +46,24 @@ inline void Scene(TCellCode fill = ccEmpty, bool walls = true)
     die = 0;
     mo = moPlay;
     DrawMap();
+}
+
+// One row of the map as text: "." empty, "B" brick, "#" wall, "A" armour, "T" tube, "^" spikes,
+// "*" any other item.
+inline std::string MapRow(int row)
+{
+    std::string s;
+    for (int col = 0; col < WX; ++col)
+        switch (At(col, row)) {
+        case ccEmpty: s += '.'; break;
+        case ccBrick: s += 'B'; break;
+        case ccWall: s += '#'; break;
+        case ccArmour: s += 'A'; break;
+        case ccTube: s += 'T'; break;
+        case ccSpikes: s += '^'; break;
+        default: s += '*'; break;
+        }
+    return s;
 }
 
 inline void Put(int col, int row, TCellCode code)
@@ -86,20 +107,31 @@ inline int LiveBalls()
 }
 
 // A seed under which the next `ticks` play ticks bring neither a random item nor a digger,
-// when nothing else in them draws a number.
+// when nothing else in them draws a number. Each seed is tried on the scene as it stands with
+// the tick's two chance steps themselves, so the odds live only in the game; a try that
+// changed anything is put back, map, tables and background cells alike.
 inline unsigned CalmSeed(int ticks)
 {
-    const int odds = lv >= 59 ? 20 : 256 - 4 * lv;
+    TStateSnapshot scene, now;
+    scene.Take();
     for (unsigned s = 1;; ++s) {
         std::srand(s);
         bool calm = true;
         for (int k = 0; k < ticks && calm; ++k) {
-            const int item = std::rand() % 40;
-            const int digger = std::rand() % odds;
-            calm = item != 0 && digger != 0;
+            RandomItem();
+            SpawnDigger();
+            now.Take();
+            calm = now == scene;
         }
         if (calm)
             return s;
+        std::vector<int> changed;
+        for (int k = 0; k < WX * WY; ++k)
+            if (g1[k] != scene.Map()[static_cast<std::size_t>(k)])
+                changed.push_back(k);
+        scene.Restore();
+        for (int k : changed)
+            PaintCell(Cell * (k % WX), Cell * (k / WX), g1[k]);
     }
 }
 
