@@ -28,7 +28,8 @@ public:
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
 
-    // Drawing.
+    // Drawing. BitBlt copies under the mode it is given and PatBlt blackens; a canvas keeps no
+    // mode, so no copy depends on one an earlier copy left.
     void BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode);
     void PatBlt(TCanvas* dest, int x, int y, int w, int h);
     void Prin(int x, int y, const char* text);

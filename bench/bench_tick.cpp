@@ -153,7 +153,7 @@ void Floor(benchmark::State& state)
     TCanvas* view = Form1->PaintBox1->Canvas();
     for (auto _ : state) {
         Form1->BitBlt(frame, 0, 0, SCX, SCY, Form1->Image3->Canvas(), 0, 0, cmSrcCopy);
-        view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY));
+        view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY), cmSrcCopy);
     }
 }
 

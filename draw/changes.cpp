@@ -143,16 +143,15 @@ void ComposeFrame()
 {
     TCanvas* frame = Frame();
     TCanvas* back = Background();
-    frame->CopyMode = cmSrcCopy;
     if (stale.all || !Ready()) {
-        frame->CopyRect(Rect(0, 0, SCX, SCY), back, Rect(0, 0, SCX, SCY));
+        frame->CopyRect(Rect(0, 0, SCX, SCY), back, Rect(0, 0, SCX, SCY), cmSrcCopy);
         All(unshown);
         Forget(stale);
         stale.all = !Ready();
         return;
     }
     ForRuns(stale.list, [&](int x, int y, int w) {
-        frame->CopyRect(Rect(x, y, x + w, y + Cell), back, Rect(x, y, x + w, y + Cell));
+        frame->CopyRect(Rect(x, y, x + w, y + Cell), back, Rect(x, y, x + w, y + Cell), cmSrcCopy);
     });
     for (int k : stale.list)
         Add(unshown, k);
@@ -163,9 +162,8 @@ void PresentFrame()
 {
     TCanvas* frame = Frame();
     TCanvas* view = View();
-    // The view's copy mode is never changed, so these are plain copies.
     if (unshown.all || !Ready()) {
-        view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY));
+        view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY), cmSrcCopy);
         Forget(unshown);
         unshown.all = !Ready();
         return;
@@ -183,7 +181,7 @@ void PresentFrame()
     }
     list.resize(n);
     ForRuns(unshown.list, [&](int x, int y, int w) {
-        view->CopyRect(Rect(x, y, x + w, y + Cell), frame, Rect(x, y, x + w, y + Cell));
+        view->CopyRect(Rect(x, y, x + w, y + Cell), frame, Rect(x, y, x + w, y + Cell), cmSrcCopy);
     });
     Forget(unshown);
 }

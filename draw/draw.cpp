@@ -22,15 +22,13 @@ void Note(TForm1& f, TCanvas* dest, int x, int y, int w, int h)
 void TForm1::BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode)
 {
     Note(*this, dest, x, y, w, h);
-    dest->CopyMode = mode;
-    dest->CopyRect(Rect(x, y, x + w, y + h), src, Rect(sx, sy, sx + w, sy + h));
+    dest->CopyRect(Rect(x, y, x + w, y + h), src, Rect(sx, sy, sx + w, sy + h), mode);
 }
 
 void TForm1::PatBlt(TCanvas* dest, int x, int y, int w, int h)
 {
     Note(*this, dest, x, y, w, h);
-    dest->CopyMode = cmBlackness;
-    dest->CopyRect(Rect(x, y, x + w, y + h), dest, Rect(x, y, x + w, y + h));
+    dest->CopyRect(Rect(x, y, x + w, y + h), dest, Rect(x, y, x + w, y + h), cmBlackness);
 }
 
 void TForm1::Prin(int x, int y, const char* text)

@@ -12,14 +12,14 @@ void TCanvas::SetSize(int width, int height)
     h = height;
 }
 
-void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect)
+void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect, TCopyMode mode)
 {
     // Work in 64 bits: callers may pass positions near the ends of the int range.
     long long dx = dest.Left, dy = dest.Top;
     long long cw = static_cast<long long>(dest.Right) - dest.Left;
     long long ch = static_cast<long long>(dest.Bottom) - dest.Top;
     long long sx = sourceRect.Left, sy = sourceRect.Top;
-    const bool readsSource = CopyMode != cmBlackness;
+    const bool readsSource = mode != cmBlackness;
     if (readsSource && !source)
         return;
 
@@ -53,7 +53,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& so
             const int r = upward ? rows - 1 - i : i;
             TPixel* to = Scanline(static_cast<int>(dy) + r) + dx;
             const TPixel* from = source->Scanline(static_cast<int>(sy) + r) + sx;
-            if (CopyMode == cmSrcCopy) {
+            if (mode == cmSrcCopy) {
                 std::memmove(to, from, sizeof(TPixel) * static_cast<std::size_t>(width));
             } else if (source == this && to > from) {
                 for (int k = width - 1; k >= 0; --k)

@@ -19,8 +19,6 @@ constexpr TPixel clBlackPixel = 0xFF000000u;
 // A canvas owns a 32-bit pixel buffer once it has a size; copies are clipped to both surfaces.
 class TCanvas {
 public:
-    TCopyMode CopyMode = cmSrcCopy;
-
     TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -36,9 +34,10 @@ public:
     TPixel Pixel(int x, int y) const { return Scanline(y)[x]; }
     void SetPixel(int x, int y, TPixel p) { Scanline(y)[x] = p; }
 
-    // Copies source rectangle onto dest rectangle under CopyMode (same size, no scaling).
-    // cmBlackness ignores the source. Source and destination may be the same canvas.
-    void CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect);
+    // Copies source rectangle onto dest rectangle under the given mode (same size, no scaling).
+    // cmBlackness ignores the source. Source and destination may be the same canvas. A canvas
+    // keeps no mode: every copy names its own, so none depends on what an earlier one left.
+    void CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect, TCopyMode mode);
 
     // Called after every change made through CopyRect with the rectangle written, so a view can
     // repaint that part.

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Paints the view over without touching its copy mode.
+// Paints the view over, pixel by pixel.
 void Smear()
 {
     for (int y = 0; y < SCY; ++y)
@@ -37,8 +37,28 @@ TEST(Tick, EveryModeEndsWithAPlainCopyOfTheFrameOntoTheView)
         Smear();
         Tick();
         EXPECT_TRUE(ViewShowsFrame()) << "mode " << int(m);
-        EXPECT_EQ(View()->CopyMode, cmSrcCopy);
         EXPECT_EQ(intim, 0);
+    }
+}
+
+// The tick's copy onto the view names its own mode: a copy under another mode just before,
+// such as a stray blackening or a glyph-style paint onto the view, is not carried into it.
+TEST(Tick, ViewCopyIsPlainWhateverCopyWentBefore)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    const struct {
+        const char* name;
+        void (*stray)();
+    } strays[] = {
+        {"blackened", [] { Form1->PatBlt(View(), 0, 0, SCX, SCY); }},
+        {"painted", [] { Form1->BitBlt(View(), 0, 0, SCX, SCY, Sheet(), 0, 0, cmSrcPaint); }},
+    };
+    for (const auto& s : strays) {
+        Smear();
+        s.stray();
+        Tick();
+        EXPECT_TRUE(ViewShowsFrame()) << s.name;
     }
 }
 

@@ -28,8 +28,7 @@ std::vector<TPixel> Pixels(const TCanvas& c)
 
 void Copy(TCanvas& dest, TCopyMode mode, int x, int y, int w, int h, const TCanvas* src, int sx, int sy)
 {
-    dest.CopyMode = mode;
-    dest.CopyRect(Rect(x, y, x + w, y + h), src, Rect(sx, sy, sx + w, sy + h));
+    dest.CopyRect(Rect(x, y, x + w, y + h), src, Rect(sx, sy, sx + w, sy + h), mode);
 }
 
 TEST(Canvas, NewBitmapIsBlackAndOpaque)
@@ -129,15 +128,14 @@ TEST(Canvas, RectanglesAtTheIntLimitsAreClippedWithoutOverflow)
     TCanvas src, dest;
     Fill(src, 6, 5, 0x2000);
     dest.SetSize(5, 4);
-    dest.CopyMode = cmSrcCopy;
-    dest.CopyRect(Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), &src, Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+    dest.CopyRect(Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), &src, Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), cmSrcCopy);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(dest.Pixel(x, y), src.Pixel(x, y));
     TCanvas untouched;
     untouched.SetSize(5, 4);
-    untouched.CopyRect(Rect(INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX), &src, Rect(0, 0, 1, 1));
-    untouched.CopyRect(Rect(0, 0, 1, 1), &src, Rect(INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1));
+    untouched.CopyRect(Rect(INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX), &src, Rect(0, 0, 1, 1), cmSrcCopy);
+    untouched.CopyRect(Rect(0, 0, 1, 1), &src, Rect(INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1), cmSrcCopy);
     for (TPixel p : Pixels(untouched))
         EXPECT_EQ(p, clBlackPixel);
 }
