@@ -16,6 +16,13 @@ THandlerResolver DemoHandlers(THandlerResolver bound)
     };
 }
 
+void ForgetDemo()
+{
+    StopRecording();
+    StopPlaying();
+    ForgetSteps();
+}
+
 void DemoStart()
 {
     if (!Recording() && !Playing())

@@ -7,3 +7,7 @@ THandlerResolver DemoHandlers(THandlerResolver bound);
 
 // Once both windows are built, before the event loop.
 void DemoStart();
+
+// Ends a recording or a demo and forgets it, as before start-up: for tests, which start many
+// in one process.
+void ForgetDemo();

@@ -135,6 +135,17 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
 
 bool Playing() { return playing; }
 
+void StopPlaying()
+{
+    demo = Script{};
+    playing = false;
+    options = PlayOptions{};
+    next = 0;
+    ticksRun = 0;
+    ticksPerFire = 1;
+    over = false;
+}
+
 TBoundHandler Played(const std::string& name, TBoundHandler handler)
 {
     if (name == "Timer1Timer")

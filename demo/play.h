@@ -15,6 +15,8 @@ struct PlayOptions {
 // warning says so.
 bool LoadDemo(const std::string& path, PlayOptions options, std::string& error, std::string& warning);
 bool Playing();
+// Forgets the demo and where it was, as before start-up.
+void StopPlaying();
 
 // The main window's handler under this name while a demo plays: the timer plays the demo,
 // the player's mouse and the Reset, Pause and Option commands do nothing, and closing does

@@ -161,6 +161,20 @@ bool StartRecording(const std::string& path, std::string& error)
 
 bool Recording() { return loadPrefs != nullptr; }
 
+void StopRecording()
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+    inPlace = false;
+    end = 0;
+    runAt = -1;
+    runTicks = 0;
+    body = false;
+    loadPrefs = nullptr;
+    seed = nullptr;
+}
+
 TBoundHandler Recorded(const std::string& name, TBoundHandler handler)
 {
     if (name == "Timer1Timer") {

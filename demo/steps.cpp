@@ -40,6 +40,15 @@ void Stepped(const char* cmd)
     Trace();
 }
 
+void ForgetSteps()
+{
+    if (trace)
+        std::fclose(trace);
+    trace = nullptr;
+    step = 0;
+    last = "start";
+}
+
 std::string StateLine()
 {
     std::string line;

@@ -11,5 +11,8 @@ void StepsStart();
 // After a command or a tick has run.
 void Stepped(const char* cmd);
 
+// Back to before step 0, the trace file closed.
+void ForgetSteps();
+
 // The trace line of the last step, with its newline.
 std::string StateLine();

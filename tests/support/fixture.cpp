@@ -4,9 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "demo/hooks.h"
 #include "draw/changes.h"
 #include "game/balls.h"
 #include "game/state_list.h"
+#include "settings/location.h"
 #include "settings/options.h"
 #include "settings/save_fault.h"
 
@@ -23,6 +25,7 @@ unsigned seedGiven() { return givenSeed; }
 // The program's own hooks, taken before any test replaces them.
 const auto programPrefs = LoadStartupPrefs;
 const auto programSeed = StartupSeed;
+const TSettingsHost programHost = SettingsHost;
 
 struct Zero {
     template <class T>
@@ -50,6 +53,9 @@ void ResetWorld()
     VisitState(Zero{});
     LoadStartupPrefs = programPrefs;
     StartupSeed = programSeed;
+    ForgetDemo();
+    SettingsHost = programHost;
+    SettingsFolder.clear();
     MessageHook = nullptr;
     SaveFault = nullptr;
     UseBallGrid = true;

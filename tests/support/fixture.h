@@ -16,7 +16,8 @@ void MakeForm(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
 
 // The process as it was before the first test: no windows (with them go the sheet and the
 // surfaces), every global of the game state zero, the map freed, the start-up and test hooks
-// as the program has them, the random generator unseeded. Runs before every test.
+// as the program has them, no recording or demo, the settings host the real one, the random
+// generator unseeded. Runs before every test.
 void ResetWorld();
 
 // Reads one pixel of a canvas as 0xRRGGBB.
