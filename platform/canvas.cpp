@@ -1,13 +1,64 @@
 #include "platform/canvas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <new>
+
+namespace {
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+// The width of most copies: the game's cells are this many pixels wide.
+constexpr int CellWidth = 24;
+}
+
+TCanvas::~TCanvas() { Free(); }
+
+void TCanvas::Free()
+{
+    if (mapped)
+        munmap(base, mapped);
+    else
+        ::operator delete(base);
+    px = nullptr;
+    base = nullptr;
+    mapped = 0;
+    w = h = 0;
+}
 
 void TCanvas::SetSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    px.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), clBlackPixel);
+    const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (n > (SIZE_MAX - HugePage) / sizeof(TPixel))
+        throw std::bad_alloc();
+    const std::size_t bytes = n * sizeof(TPixel);
+    // The new bitmap first: when it cannot be had, the canvas keeps the old one.
+    void* block = nullptr;
+    std::size_t length = 0;
+    TPixel* pixels = nullptr;
+    if (n == 0) {
+    } else if (bytes < HugePage) {
+        block = ::operator new(bytes);
+        pixels = static_cast<TPixel*>(block);
+    } else {
+        // A cell's rows lie a scanline apart: on a large field each row would be a page of its
+        // own and a TLB miss. Huge pages, where the kernel grants them, keep a cell on one page.
+        length = bytes + HugePage;
+        block = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto at = (reinterpret_cast<std::uintptr_t>(block) + HugePage - 1) & ~(HugePage - 1);
+        pixels = reinterpret_cast<TPixel*>(at);
+        madvise(pixels, bytes, MADV_HUGEPAGE);
+    }
+    Free();
+    base = block;
+    mapped = length;
+    px = pixels;
+    std::fill_n(px, n, clBlackPixel);
     w = width;
     h = height;
 }
@@ -53,7 +104,10 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& so
             const int r = upward ? rows - 1 - i : i;
             TPixel* to = Scanline(static_cast<int>(dy) + r) + dx;
             const TPixel* from = source->Scanline(static_cast<int>(sy) + r) + sx;
-            if (mode == cmSrcCopy) {
+            if (mode == cmSrcCopy && width == CellWidth && source != this) {
+                // One cell wide, as most copies are: a fixed size the compiler copies inline.
+                std::memcpy(to, from, sizeof(TPixel) * CellWidth);
+            } else if (mode == cmSrcCopy) {
                 std::memmove(to, from, sizeof(TPixel) * static_cast<std::size_t>(width));
             } else if (source == this && to > from) {
                 for (int k = width - 1; k >= 0; --k)

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 enum TCopyMode { cmSrcCopy, cmSrcPaint, cmBlackness };
 
@@ -20,17 +19,18 @@ constexpr TPixel clBlackPixel = 0xFF000000u;
 class TCanvas {
 public:
     TCanvas() = default;
+    ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
     // Allocates a black bitmap; throws std::bad_alloc when it cannot.
     void SetSize(int width, int height);
-    bool HasBitmap() const { return !px.empty(); }
+    bool HasBitmap() const { return px != nullptr; }
     int Width() const { return w; }
     int Height() const { return h; }
 
-    TPixel* Scanline(int y) { return px.data() + static_cast<std::size_t>(y) * w; }
-    const TPixel* Scanline(int y) const { return px.data() + static_cast<std::size_t>(y) * w; }
+    TPixel* Scanline(int y) { return px + static_cast<std::size_t>(y) * w; }
+    const TPixel* Scanline(int y) const { return px + static_cast<std::size_t>(y) * w; }
     TPixel Pixel(int x, int y) const { return Scanline(y)[x]; }
     void SetPixel(int x, int y, TPixel p) { Scanline(y)[x] = p; }
 
@@ -44,6 +44,11 @@ public:
     std::function<void(const TRect& changed)> OnChange;
 
 private:
+    void Free();
+
     int w = 0, h = 0;
-    std::vector<TPixel> px;
+    TPixel* px = nullptr;
+    // Where px came from: a mapping of `mapped` bytes at `base`, or the heap when that is 0.
+    void* base = nullptr;
+    std::size_t mapped = 0;
 };

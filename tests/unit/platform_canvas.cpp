@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <new>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -42,6 +43,49 @@ TEST(Canvas, NewBitmapIsBlackAndOpaque)
     c.SetSize(-4, 5);
     EXPECT_FALSE(c.HasBitmap());
     EXPECT_EQ(c.Width(), 0);
+}
+
+// A size no memory holds fails as an allocation, and the canvas keeps the bitmap it had.
+TEST(Canvas, ImpossibleSizeThrowsAndKeepsTheOldBitmap)
+{
+    TCanvas c;
+    Fill(c, 3, 2, 0x100);
+    const auto before = Pixels(c);
+    EXPECT_THROW(c.SetSize(INT_MAX, INT_MAX), std::bad_alloc);
+    ASSERT_TRUE(c.HasBitmap());
+    EXPECT_EQ(c.Width(), 3);
+    EXPECT_EQ(Pixels(c), before);
+}
+
+// Cell-wide copies take their own way, and surfaces past 2 MB their own memory: both must copy
+// exactly like any other, between canvases and, overlapping, within one.
+TEST(Canvas, CellWideCopiesOnSmallAndLargeSurfaces)
+{
+    for (int size : {40, 800}) {
+        TCanvas src, dest, expect;
+        Fill(src, size, size, 0x40000);
+        Fill(dest, size, size, 0x50000);
+        Fill(expect, size, size, 0x50000);
+        Copy(dest, cmSrcCopy, 5, 7, 24, 24, &src, 11, 3);
+        Copy(dest, cmSrcCopy, 10, 9, 24, 24, &dest, 9, 8);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                expect.SetPixel(5 + x, 7 + y, src.Pixel(11 + x, 3 + y));
+        TCanvas step;
+        Fill(step, size, size, 0);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                step.SetPixel(x, y, expect.Pixel(x, y));
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                expect.SetPixel(10 + x, 9 + y, step.Pixel(9 + x, 8 + y));
+        EXPECT_EQ(Pixels(dest), Pixels(expect)) << size;
+        // Smaller and larger again: the new bitmap is black wherever it is.
+        dest.SetSize(2, 2);
+        dest.SetSize(size, size + 1);
+        for (TPixel p : Pixels(dest))
+            ASSERT_EQ(p, clBlackPixel) << size;
+    }
 }
 
 TEST(Canvas, EachModeHasItsPixelEffect)
