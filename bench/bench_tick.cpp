@@ -5,6 +5,7 @@
 //   bench_tick                  runs itself once per size (24x20, 64x48, 200x200), then sums up
 //   bench_tick --size=WxH       one size, with Google Benchmark's own flags
 //   bench_tick --first-frame    start-up to the first presented frame, on whatever display is set
+//   bench_tick --idle-floor     a bare Qt window repainting one moving cell every 100 ms, until killed
 //
 // Every timed tick starts from one of two states a tick apart: whatever a tick changed (balls,
 // diggers, cells, counters) is put back outside the timed part, so a load stays exactly what it
@@ -16,7 +17,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -131,6 +135,19 @@ void Tick(benchmark::State& state, Load load, bool whole)
     snap[0].Take();
     Form1->Timer1Timer(Form1->Timer1);
     snap[1].Take();
+    // The cells one tick sends to the view: what the tick's cost should follow, more than the
+    // field's area. Balls that share a cell on a small field change fewer cells.
+    TCanvas* view = Form1->PaintBox1->Canvas();
+    auto kept = view->OnChange;
+    long long shown = 0;
+    view->OnChange = [&](const TRect& r) {
+        shown += static_cast<long long>(r.Right - r.Left) * (r.Bottom - r.Top);
+        if (kept)
+            kept(r);
+    };
+    Form1->Timer1Timer(Form1->Timer1);
+    view->OnChange = kept;
+    snap[1].Restore();
     int live = 0;
     for (TBallKind k : t)
         live += k != bkNone;
@@ -144,6 +161,7 @@ void Tick(benchmark::State& state, Load load, bool whole)
     }
     UseWholeSurfaces = false;
     state.counters["balls"] = live;
+    state.counters["cells"] = static_cast<double>(shown) / (Cell * Cell);
 }
 
 // What every title and play tick cannot do without: background to frame, frame to view.
@@ -281,6 +299,59 @@ int FirstFrame(int argc, char** argv)
     return 0;
 }
 
+// What any Qt Widgets program pays to show a change at the game's pace, without the game: a
+// window the size of the default view whose timer moves one cell-sized square every 100 ms and
+// repaints only the two cells concerned. Runs until it is killed; the game's own share of a core
+// is best read against this one's.
+class IdleFloor : public QWidget {
+public:
+    IdleFloor() : picture(24 * 24, 20 * 24, QImage::Format_RGB32)
+    {
+        setWindowTitle("idle floor");
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        picture.fill(Qt::black);
+        resize(picture.size());
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] {
+            const QRect was(24 * (n % 24), 24 * (n / 24 % 20), 24, 24);
+            ++n;
+            const QRect now(24 * (n % 24), 24 * (n / 24 % 20), 24, 24);
+            Fill(was, 0xFF000000u);
+            Fill(now, 0xFFC0C0C0u);
+            update(was);
+            update(now);
+        });
+        timer.start(100);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        for (const QRect& r : e->region())
+            p.drawImage(r, picture, r);
+    }
+
+private:
+    void Fill(const QRect& r, QRgb colour)
+    {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)) + r.left(), r.width(), colour);
+    }
+
+    QImage picture;
+    QTimer timer;
+    int n = 0;
+};
+
+int RunIdleFloor(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    IdleFloor w;
+    w.show();
+    return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -288,6 +359,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--first-frame"))
             return FirstFrame(argc, argv);
+        if (!std::strcmp(argv[i], "--idle-floor"))
+            return RunIdleFloor(argc, argv);
         if (std::sscanf(argv[i], "--size=%dx%d", &W, &H) == 2) {
             std::memmove(argv + i, argv + i + 1, sizeof(char*) * (argc - i));
             --argc;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Start-up to the first presented frame, resident memory and CPU use of the real program in a
-# real X server (Xvfb).
+# real X server (Xvfb), beside a bare Qt window doing the least a game can do each tick.
 # Usage: bench/measure.sh [BUILD_DIR]   (BUILD_DIR holds pebblorama and bench/bench_tick;
 #                                         default build-bench, as `make bench` leaves it)
 build=${1:-build-bench}
@@ -12,15 +12,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 session_start || fail "could not start Xvfb"
 
-# CPU seconds (user + system) a process has used so far.
-cpu() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' /proc/$1/stat; }
-minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a - b }'; }
+# CPU seconds a process has used so far, all its threads, to the nanosecond the scheduler
+# counts (the clock ticks of /proc/PID/stat would round a few hundredths to 0 or 1).
+cpu() { cat /proc/$1/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.6f", ns / 1e9 }'; }
+minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", a - b }'; }
 # CPU seconds used by the program and the X server over $1 seconds: the share of one core, and
 # the CPU time per tick at the interval of 100 ms.
 span() {
   c0=$(cpu $pid); x0=$(cpu $xvfb_pid); sleep $1; c1=$(cpu $pid); x1=$(cpu $xvfb_pid)
   awk -v c="$(minus $c1 $c0)" -v x="$(minus $x1 $x0)" -v s="$1" 'BEGIN {
-    printf "program %.2f s (%.2f %% of a core, %.2f ms a tick), X server %.2f s (%.2f %%)", c, 100 * c / s, 1000 * c / (10 * s), x, 100 * x / s }'
+    printf "program %.3f s (%.3f %% of a core, %.3f ms a tick), X server %.3f s (%.3f %%)", c, 100 * c / s, 1000 * c / (10 * s), x, 100 * x / s }'
 }
 
 echo "Start-up to the first presented frame (default settings, 5 runs):"
@@ -31,6 +32,28 @@ for i in 1 2 3 4 5; do
   echo "  $line" | sed 's/, realtime [0-9]*//'
   echo "    from exec: $(( (after - before) / 1000000 )) ms"
 done
+
+# The share of a core in a line that span printed.
+share() { echo "$1" | sed -n 's/.*(\([0-9.]*\) % of a core.*/\1/p'; }
+against() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf " = %.2f x the floor", a / b }'; }
+
+seconds=${MEASURE_SECONDS:-20}
+# Any Qt Widgets program pays for a timer, a repaint and a transfer to the X server every tick:
+# a bare window that moves one cell every 100 ms shows what that costs here, in the same run.
+echo "A bare Qt window repainting one moving cell every 100 ms, CPU time over $seconds s:"
+"$bench" --idle-floor > /dev/null 2>&1 &
+pid=$!
+if timeout 30 xdotool search --sync --onlyvisible --name '^idle floor$' > /dev/null 2>&1; then
+  sleep 3
+  line=$(span $seconds)
+  floor=$(share "$line")
+  echo "  the floor:    $line"
+else
+  floor=0
+  echo "  no window"
+fi
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
 
 # Starts a copy of the program beside a settings file of the given size; waits for its window.
 start() {
@@ -66,7 +89,6 @@ settle() {
 }
 
 # A tick that cannot keep its interval uses a whole core: below that, the game keeps it.
-seconds=${MEASURE_SECONDS:-20}
 for size in ${MEASURE_SIZES:-"24x20 1000x1000"}; do
   size=$(echo "$size" | tr x ' ')
   set -- $size
@@ -78,12 +100,16 @@ for size in ${MEASURE_SIZES:-"24x20 1000x1000"}; do
     settle || echo "  (still busy after 3 minutes)"
     echo "  started and settled after $(($(date +%s) - t0)) s"
     echo "  resident memory: $(grep -E 'VmRSS|VmHWM' /proc/$pid/status | tr -s ' \t' ' ' | tr '\n' ' ')"
-    echo "  title screen: $(span $seconds)"
+    line=$(span $seconds)
+    echo "  title screen: $line$(against "$(share "$line")" "$floor")"
     # The middle of the screen lies on the view at any size: a click there starts a game.
+    t0=$(date +%s)
     xdotool mousemove 640 512 click 1
     sleep 3
     settle || echo "  (still busy after 3 minutes)"
-    echo "  a game:       $(span $seconds)"
+    echo "  a new game settled after $(($(date +%s) - t0)) s"
+    line=$(span $seconds)
+    echo "  a game:       $line$(against "$(share "$line")" "$floor")"
   else
     echo "  no window"
   fi
