@@ -31,23 +31,20 @@ bar=$((height - 24 * WY))
 [ "$bar" -gt 0 ] || fail "window is $height pixels high, no room for the menu bar"
 
 # Whether every white stroke of each character's glyph is white in the screenshot, from the
-# given cell on: the screenshot cell OR-ed with the glyph stays the same.
+# given cell on: the strip of cells OR-ed with the strip of glyphs stays the same. One strip for
+# the whole text keeps the image tools to a few runs per check.
 text_at()
 {
-    local img=$1 col=$2 row=$3 text=$4 i code gx gy x y diff
+    local img=$1 col=$2 row=$3 text=$4 i code glyphs=() diff
     for ((i = 0; i < ${#text}; i++)); do
         code=$(printf '%d' "'${text:i:1}")
-        gx=$((24 * (code & 15)))
-        gy=$((24 * (code / 16 + 2)))
-        x=$((8 + 24 * (col + i)))
-        y=$((bar + 24 * row))
-        convert "$img" -crop "24x24+$x+$y" +repage "$work/cell.png"
-        convert "$sheet" -crop "24x24+$gx+$gy" +repage "$work/glyph.png"
-        convert "$work/cell.png" "$work/glyph.png" -compose Lighten -composite "$work/or.png"
-        diff=$(compare -metric AE "$work/cell.png" "$work/or.png" null: 2>&1)
-        [ "$diff" = "0" ] || return 1
+        glyphs+=("(" -clone 0 -crop "24x24+$((24 * (code & 15)))+$((24 * (code / 16 + 2)))" +repage ")")
     done
-    return 0
+    convert "$sheet" "${glyphs[@]}" -delete 0 +append "$work/glyphs.png" || return 1
+    convert "$img" -crop "$((24 * ${#text}))x24+$((8 + 24 * col))+$((bar + 24 * row))" +repage "$work/cells.png" || return 1
+    convert "$work/cells.png" "$work/glyphs.png" -compose Lighten -composite "$work/or.png" || return 1
+    diff=$(compare -metric AE "$work/cells.png" "$work/or.png" null: 2>&1)
+    [ "$diff" = "0" ]
 }
 
 # Each step waits, up to 10 s, for the picture it expects; the shot it judged stays in $work.
