@@ -19,20 +19,6 @@ mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"
 cd "$work/run" || exit 1
 
-# Prints the id of the window with this exact name once it is mapped and viewable.
-viewable()
-{
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
-
 # The recording's line that gives trace step $2 (the driver's numbering), for messages.
 command_of_step()
 {

@@ -16,17 +16,6 @@ mkdir "$work/run"
 cp "$bin" "$work/run/pebblorama"
 cd "$work/run" || exit 1
 
-# Prints the id of the window with this exact name once it is mapped and viewable.
-viewable_now()
-{
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-viewable()
-{
-    poll 200 viewable_now "$1" && echo "$id"
-}
-
 # Starts the program from here as ./pebblorama and focuses its main window.
 start()
 {

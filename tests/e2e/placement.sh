@@ -26,20 +26,6 @@ settings()
     done >.pebblorama
 }
 
-# Prints the id of the window with this exact name once it is mapped and viewable.
-viewable()
-{
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
-
 # "x y width height" of a window on the screen (no window manager: no frame around it).
 geometry()
 {

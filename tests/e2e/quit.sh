@@ -28,8 +28,8 @@ while [ $i -lt 20 ] && [ -z "$win" ]; do
 done
 [ -n "$win" ] || { cat "$work/app.log"; fail "no window named Pebblorama within 20 s"; }
 
-viewable() { xwininfo -id "$win" | grep -q 'Map State: IsViewable'; }
-poll 100 viewable || fail "the window was not mapped within 10 s"
+mapped() { xwininfo -id "$win" | grep -q 'Map State: IsViewable'; }
+poll 100 mapped || fail "the window was not mapped within 10 s"
 width=$(xwininfo -id "$win" | sed -n 's/^ *Width: *//p')
 height=$(xwininfo -id "$win" | sed -n 's/^ *Height: *//p')
 echo "window $win: ${width}x${height}"

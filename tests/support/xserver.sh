@@ -16,6 +16,18 @@ poll()
     "$@"
 }
 
+# Prints the id of the window with this exact name once it is mapped and viewable, waiting up
+# to 20 s.
+viewable_now()
+{
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+viewable()
+{
+    poll 200 viewable_now "$1" && echo "$id"
+}
+
 # Starts Xvfb in the background on a display it picks itself, so runs side by side cannot take
 # the same one; its display number and log go to folder $1. Points DISPLAY and Qt at it.
 # The screen is $XVFB_SCREEN, 1280x1024x24 unless set. Fails when no display is announced
