@@ -39,11 +39,7 @@ void TCanvas::SetSize(int width, int height)
     void* block = nullptr;
     std::size_t length = 0;
     TPixel* pixels = nullptr;
-    if (n == 0) {
-    } else if (bytes < HugePage) {
-        block = ::operator new(bytes);
-        pixels = static_cast<TPixel*>(block);
-    } else {
+    if (bytes >= HugePage) {
         // A cell's rows lie a scanline apart: on a large field each row would be a page of its
         // own and a TLB miss. Huge pages, where the kernel grants them, keep a cell on one page.
         length = bytes + HugePage;
@@ -53,6 +49,9 @@ void TCanvas::SetSize(int width, int height)
         const auto at = (reinterpret_cast<std::uintptr_t>(block) + HugePage - 1) & ~(HugePage - 1);
         pixels = reinterpret_cast<TPixel*>(at);
         madvise(pixels, bytes, MADV_HUGEPAGE);
+    } else if (n > 0) {
+        block = ::operator new(bytes);
+        pixels = static_cast<TPixel*>(block);
     }
     Free();
     base = block;
