@@ -5,6 +5,7 @@
 #include <string>
 
 #include "demo/hooks.h"
+#include "demo/perform.h"
 #include "draw/changes.h"
 #include "game/balls.h"
 #include "game/state_list.h"
@@ -58,6 +59,7 @@ void ResetWorld()
     SettingsFolder.clear();
     MessageHook = nullptr;
     SaveFault = nullptr;
+    PerformFault = nullptr;
     UseBallGrid = true;
     UseWholeSurfaces = false;
     std::srand(1);
