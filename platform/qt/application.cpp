@@ -48,13 +48,12 @@ std::vector<std::pair<QtMsgType, QString>> heldMessages;
 // While the application object is made: a platform that cannot start is Qt's fatal error, an
 // abort with a core dump and advice to reinstall. One line instead, exit code 1; what Qt said
 // on the way is only worth showing when it started after all.
-void StartingHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     if (type != QtFatalMsg) {
         heldMessages.emplace_back(type, text);
         return;
     }
-    (void)context;
     if (displayTried.empty())
         std::fprintf(stderr, "pebblorama: the game needs a desktop session, and DISPLAY is not set\n");
     else
