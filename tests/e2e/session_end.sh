@@ -33,7 +33,7 @@ closed_dialog() { ! open_dialog; }
 type_wait()
 {
     focus "$main" || fail "the main window did not get the focus"
-    xdotool key --window "$main" o
+    xdotool key --clearmodifiers o
     dlg=$(viewable Option) || fail "O did not open the Option window"
     focus "$dlg" || fail "the dialog did not get the focus"
     xdotool key --delay 50 ctrl+a
