@@ -1,6 +1,5 @@
 #include "tests/support/fixture.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "demo/perform.h"
 #include "draw/changes.h"
 #include "game/balls.h"
+#include "game/random.h"
 #include "game/state_list.h"
 #include "settings/location.h"
 #include "settings/options.h"
@@ -62,7 +62,7 @@ void ResetWorld()
     PerformFault = nullptr;
     UseBallGrid = true;
     UseWholeSurfaces = false;
-    std::srand(1);
+    Srand(1);
 }
 
 void MakeForm(unsigned seed, Prefs prefs)
