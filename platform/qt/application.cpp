@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -139,4 +140,11 @@ void ShowMessage(const std::string& text)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(BoxTitle()), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+void ShowMessageSoon(const std::string& text)
+{
+    if (Unattended(text))
+        return;
+    QTimer::singleShot(0, qApp, [text] { ShowMessage(text); });
 }
