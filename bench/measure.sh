@@ -85,11 +85,13 @@ stop() {
   app_pid=""
 }
 
-# Waits until the program uses less than 15 % of a core over half a second, at most 3 minutes.
+# Waits until the program uses less than 15 % of a core over $1 seconds (half a second unless
+# given), at most 3 minutes.
 settle() {
-  for _ in $(seq 360); do
-    c0=$(cpu $pid); sleep 0.5; c1=$(cpu $pid)
-    awk -v d="$(minus $c1 $c0)" 'BEGIN { exit !(d < 0.075) }' && return 0
+  step=${1:-0.5}
+  for _ in $(seq $(awk -v s=$step 'BEGIN { print int(180 / s) }')); do
+    c0=$(cpu $pid); sleep $step; c1=$(cpu $pid)
+    awk -v d="$(minus $c1 $c0)" -v s=$step 'BEGIN { exit !(d < 0.15 * s) }' && return 0
   done
   return 1
 }
@@ -97,7 +99,8 @@ settle() {
 # A tick that cannot keep its interval uses a whole core: below that, the game keeps it. The
 # default size first: the larger one's start is set beside it.
 summary=""
-for size in ${MEASURE_SIZES:-"24x20 1000x1000"}; do
+sizes=${MEASURE_SIZES:-24x20 1000x1000}
+for size in $sizes; do
   size=$(echo "$size" | tr x ' ')
   set -- $size
   echo "$1 x $2 cells at the default interval (100 ms), CPU time over $seconds s:"
@@ -113,12 +116,12 @@ for size in ${MEASURE_SIZES:-"24x20 1000x1000"}; do
     line=$(span $seconds)
     echo "  title screen: $line$(against "$(share "$line")" "$floor")"
     # The middle of the screen lies on the view at any size: a click there starts a game.
-    c0=$(cpu $pid)
+    g0=$(cpu $pid)
     t0=$(now_ms)
     xdotool mousemove 640 512 click 1
-    settle || echo "  (still busy after 3 minutes)"
+    settle 0.1 || echo "  (still busy after 3 minutes)"
     game_ms=$(( $(now_ms) - t0 ))
-    echo "  a new game settled after $game_ms ms, $(minus $(cpu $pid) $c0) s of CPU"
+    echo "  a new game settled after $game_ms ms, $(minus $(cpu $pid) $g0) s of CPU"
     line=$(span $seconds)
     echo "  a game:       $line$(against "$(share "$line")" "$floor")"
     echo "  resident memory in a game: $(grep -E 'VmRSS|VmHWM' /proc/$pid/status | tr -s ' \t' ' ' | tr '\n' ' ')"
