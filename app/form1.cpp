@@ -5,11 +5,13 @@
 #include <new>
 
 #include "demo/hooks.h"
+#include "demo/play.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "settings/location.h"
+#include "settings/memory.h"
 #include "settings/prefs.h"
 
 const THandler<TForm1> Form1Handlers[8] = {
@@ -38,7 +40,31 @@ unsigned SeedFromClock()
 {
     return static_cast<unsigned>(std::time(nullptr));
 }
+
+bool sizeChosen = false;
+std::string sizeRefused;  // the message for a size that did not fit, for the player
 }  // namespace
+
+void ChooseRunSize()
+{
+    WX = UsedSize(pref[2]);
+    WY = UsedSize(pref[3]);
+    sizeChosen = true;
+    sizeRefused.clear();
+    const std::uint64_t need = FieldMemory(WX, WY), left = MemoryLeft(MemoryFacts());
+    if (need <= left)
+        return;
+    sizeRefused = NoRoomMessage(WX, WY, need, left);
+    // A recording shows the game it holds or nothing: at another size it would be another game.
+    if (Playing())
+        throw Exception(sizeRefused + " The recording cannot be played here.");
+    std::int32_t defaults[PrefCount];
+    DefaultPrefs(defaults);
+    WX = defaults[2];
+    WY = defaults[3];
+    sizeRefused += " This time the game starts at " + std::to_string(WX) + " x " + std::to_string(WY) +
+                   " cells; the settings keep their size.";
+}
 
 void (*LoadStartupPrefs)() = SettingsFromFile;
 unsigned (*StartupSeed)() = SeedFromClock;
@@ -62,9 +88,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
 
     LoadStartupPrefs();
     // The settings file is not checked; sizes outside the dialog's range are clamped on use,
-    // while pref keeps what was loaded.
-    WX = UsedSize(pref[2]);
-    WY = UsedSize(pref[3]);
+    // while pref keeps what was loaded. A recording may have chosen the size already.
+    if (!sizeChosen)
+        ChooseRunSize();
+    sizeChosen = false;
     SCX = Cell * WX;
     SCY = Cell * WY;
     Timer1->SetInterval(UsedInterval(pref[1]));
@@ -85,8 +112,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         Title();
     } catch (const std::bad_alloc&) {
         throw Exception("Not enough memory for a playfield of " + std::to_string(WX) + " x " + std::to_string(WY) +
-                        " cells. Remove the settings file " + fi_ini + " to start with the default size.");
+                        " cells.");
     }
+    if (!sizeRefused.empty())
+        ShowMessageSoon(sizeRefused);
 }
 
 TForm1::~TForm1() = default;

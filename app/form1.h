@@ -48,5 +48,12 @@ public:
 extern void (*LoadStartupPrefs)();
 extern unsigned (*StartupSeed)();
 
+// WX and WY for this run: pref's size, or the default size when the pictures of pref's size
+// would not fit in the memory the process can have (pref keeps its size; the player is told
+// once the window shows). A demo played at a size that does not fit is an error. The
+// constructor calls it once pref is loaded, unless a recording did first, to write the size
+// played into its header.
+void ChooseRunSize();
+
 // The handler names a layout may use for the main window.
 extern const THandler<TForm1> Form1Handlers[8];

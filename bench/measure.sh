@@ -55,21 +55,28 @@ fi
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
 
-# Starts a copy of the program beside a settings file of the given size; waits for its window.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# The X server's shared memory (the window's image goes through it) and resident memory, in kB.
+xshm() { awk '/RssShmem/ { print $2 }' /proc/$xvfb_pid/status; }
+xrss() { awk '/VmRSS/ { print $2 }' /proc/$xvfb_pid/status; }
+
+# Starts a copy of the program beside a settings file of the given size; waits up to $3 s for
+# its window and leaves the time from exec to the window in $window_ms.
 start() {
   rm -rf "$work/run" && mkdir "$work/run" && cp "$prog" "$work/run/pebblorama" || fail "cannot copy the program"
   # 20 bytes, little-endian: high score 0, interval 100 ms, width, height, 5 tubes.
   le() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $(($1 >> 8 & 255)))\\000\\000"; }
   { le 0; le 100; le $1; le $2; le 5; } > "$work/run/.pebblorama"
+  t_exec=$(now_ms)
   (cd "$work/run" && exec ./pebblorama > app.log 2>&1) &
   app_pid=$!
-  i=0
   win=""
-  while [ $i -lt ${3:-30} ] && [ -z "$win" ]; do
-    win=$(timeout 2 xdotool search --sync --onlyvisible --name '^Pebblorama$' 2>/dev/null | head -n 1)
+  while [ -z "$win" ] && [ $(( $(now_ms) - t_exec )) -lt $(( ${3:-30} * 1000 )) ]; do
+    win=$(xdotool search --onlyvisible --name '^Pebblorama$' 2>/dev/null | head -n 1)
     kill -0 $app_pid 2>/dev/null || { echo "  the program ended: $(cat "$work/run/app.log")"; app_pid=""; return 1; }
-    i=$((i + 1))
+    [ -n "$win" ] || sleep 0.05
   done
+  window_ms=$(( $(now_ms) - t_exec ))
   [ -n "$win" ]
 }
 stop() {
@@ -78,40 +85,55 @@ stop() {
   app_pid=""
 }
 
-# Waits until the program uses less than 15 % of a core over 2 s: at 1000 x 1000 cells the first
-# pictures of the title screen and of a new game fill gigabytes page by page, for a minute or more.
+# Waits until the program uses less than 15 % of a core over $1 seconds (half a second unless
+# given), at most 3 minutes.
 settle() {
-  for _ in $(seq 90); do
-    c0=$(cpu $pid); sleep 2; c1=$(cpu $pid)
-    awk -v d="$(minus $c1 $c0)" 'BEGIN { exit !(d < 0.3) }' && return 0
+  step=${1:-0.5}
+  for _ in $(seq $(awk -v s=$step 'BEGIN { print int(180 / s) }')); do
+    c0=$(cpu $pid); sleep $step; c1=$(cpu $pid)
+    awk -v d="$(minus $c1 $c0)" -v s=$step 'BEGIN { exit !(d < 0.15 * s) }' && return 0
   done
   return 1
 }
 
-# A tick that cannot keep its interval uses a whole core: below that, the game keeps it.
-for size in ${MEASURE_SIZES:-"24x20 1000x1000"}; do
+# A tick that cannot keep its interval uses a whole core: below that, the game keeps it. The
+# default size first: the larger one's start is set beside it.
+summary=""
+sizes=${MEASURE_SIZES:-24x20 1000x1000}
+for size in $sizes; do
   size=$(echo "$size" | tr x ' ')
   set -- $size
   echo "$1 x $2 cells at the default interval (100 ms), CPU time over $seconds s:"
-  t0=$(date +%s)
-  if start $1 $2 60; then
+  shm0=$(xshm); xrss0=$(xrss)
+  if start $1 $2 120; then
     pid=$app_pid
-    sleep 3
     settle || echo "  (still busy after 3 minutes)"
-    echo "  started and settled after $(($(date +%s) - t0)) s"
+    settled_ms=$(( $(now_ms) - t_exec ))
+    echo "  window after $window_ms ms, title settled after $settled_ms ms (from exec)"
+    echo "  window: $(xwininfo -id "$win" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w " x " h}') pixels"
     echo "  resident memory: $(grep -E 'VmRSS|VmHWM' /proc/$pid/status | tr -s ' \t' ' ' | tr '\n' ' ')"
+    echo "  X server: shared memory +$(( ($(xshm) - shm0) / 1024 )) MB, resident +$(( ($(xrss) - xrss0) / 1024 )) MB"
     line=$(span $seconds)
     echo "  title screen: $line$(against "$(share "$line")" "$floor")"
     # The middle of the screen lies on the view at any size: a click there starts a game.
-    t0=$(date +%s)
+    g0=$(cpu $pid)
+    t0=$(now_ms)
     xdotool mousemove 640 512 click 1
-    sleep 3
-    settle || echo "  (still busy after 3 minutes)"
-    echo "  a new game settled after $(($(date +%s) - t0)) s"
+    settle 0.1 || echo "  (still busy after 3 minutes)"
+    game_ms=$(( $(now_ms) - t0 ))
+    echo "  a new game settled after $game_ms ms, $(minus $(cpu $pid) $g0) s of CPU"
     line=$(span $seconds)
     echo "  a game:       $line$(against "$(share "$line")" "$floor")"
+    echo "  resident memory in a game: $(grep -E 'VmRSS|VmHWM' /proc/$pid/status | tr -s ' \t' ' ' | tr '\n' ' ')"
+    if [ -z "$summary" ]; then
+      base_window=$window_ms
+      summary="$1 x $2: window $window_ms ms"
+    else
+      summary="$summary; $1 x $2: window $window_ms ms = $(awk -v a=$window_ms -v b=$base_window 'BEGIN { printf "%.1f", a / b }') x"
+    fi
   else
     echo "  no window"
   fi
   stop
 done
+echo "Start-up side by side: $summary"

@@ -14,6 +14,7 @@
 #include "demo/steps.h"
 #include "game/state.h"
 #include "settings/options.h"
+#include "settings/prefs.h"
 
 namespace {
 
@@ -94,11 +95,17 @@ void Tick()
     }
 }
 
+// A size that did not fit is recorded as the size played, so that the recording replays the
+// game as it was.
 void RecordedPrefs()
 {
     loadPrefs();
-    for (int i = 0; i < PrefCount; ++i)
-        Line("pref " + std::to_string(i) + " " + std::to_string(pref[i]));
+    ChooseRunSize();
+    const bool fallback = WX != UsedSize(pref[2]) || WY != UsedSize(pref[3]);
+    for (int i = 0; i < PrefCount; ++i) {
+        const std::int32_t v = fallback && i == 2 ? WX : fallback && i == 3 ? WY : pref[i];
+        Line("pref " + std::to_string(i) + " " + std::to_string(v));
+    }
 }
 
 unsigned RecordedSeed()

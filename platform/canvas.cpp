@@ -60,6 +60,7 @@ void TCanvas::SetSize(int width, int height)
     std::fill_n(px, n, clBlackPixel);
     w = width;
     h = height;
+    mayNotBeBlack = TRect{};
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect, TCopyMode mode)
@@ -93,16 +94,27 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& so
     const int width = static_cast<int>(cw);
     const int rows = static_cast<int>(ch);
     if (!readsSource) {
-        for (int r = 0; r < rows; ++r)
-            std::fill_n(Scanline(static_cast<int>(dy) + r) + dx, width, clBlackPixel);
+        const TRect& m = mayNotBeBlack;
+        const long long x0 = std::max<long long>(dx, m.Left), x1 = std::min<long long>(dx + cw, m.Right);
+        const long long y0 = std::max<long long>(dy, m.Top), y1 = std::min<long long>(dy + ch, m.Bottom);
+        for (long long y = y0; x0 < x1 && y < y1; ++y)
+            std::fill_n(Row(static_cast<int>(y)) + x0, x1 - x0, clBlackPixel);
+        if (dx <= m.Left && dy <= m.Top && dx + cw >= m.Right && dy + ch >= m.Bottom)
+            mayNotBeBlack = TRect{};
     } else {
+        TRect& m = mayNotBeBlack;
+        const TRect written = Rect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw), static_cast<int>(dy + ch));
+        m = m.Left >= m.Right || m.Top >= m.Bottom
+                ? written
+                : Rect(std::min(m.Left, written.Left), std::min(m.Top, written.Top), std::max(m.Right, written.Right),
+                       std::max(m.Bottom, written.Bottom));
         // Within one canvas, walk rows against the direction of the shift so no row is read
         // after it was written.
         const bool upward = source == this && dy > sy;
         for (int i = 0; i < rows; ++i) {
             const int r = upward ? rows - 1 - i : i;
-            TPixel* to = Scanline(static_cast<int>(dy) + r) + dx;
-            const TPixel* from = source->Scanline(static_cast<int>(sy) + r) + sx;
+            TPixel* to = Row(static_cast<int>(dy) + r) + dx;
+            const TPixel* from = source->Row(static_cast<int>(sy) + r) + sx;
             if (mode == cmSrcCopy && width == CellWidth && source != this) {
                 // One cell wide, as most copies are: a fixed size the compiler copies inline.
                 std::memcpy(to, from, sizeof(TPixel) * CellWidth);

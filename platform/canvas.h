@@ -29,9 +29,14 @@ public:
     int Width() const { return w; }
     int Height() const { return h; }
 
-    TPixel* Scanline(int y) { return px + static_cast<std::size_t>(y) * w; }
-    const TPixel* Scanline(int y) const { return px + static_cast<std::size_t>(y) * w; }
-    TPixel Pixel(int x, int y) const { return Scanline(y)[x]; }
+    // Writing through a scanline may leave any pixel not black.
+    TPixel* Scanline(int y)
+    {
+        mayNotBeBlack = Rect(0, 0, w, h);
+        return Row(y);
+    }
+    const TPixel* Scanline(int y) const { return Row(y); }
+    TPixel Pixel(int x, int y) const { return Row(y)[x]; }
     void SetPixel(int x, int y, TPixel p) { Scanline(y)[x] = p; }
 
     // Copies source rectangle onto dest rectangle under the given mode (same size, no scaling).
@@ -45,10 +50,14 @@ public:
 
 private:
     void Free();
+    TPixel* Row(int y) const { return px + static_cast<std::size_t>(y) * w; }
 
     int w = 0, h = 0;
     TPixel* px = nullptr;
     // Where px came from: a mapping of `mapped` bytes at `base`, or the heap when that is 0.
     void* base = nullptr;
     std::size_t mapped = 0;
+    // Outside this rectangle every pixel is black, so blackening there writes nothing: the
+    // first title screen would otherwise fill a new, black frame of gigabytes once more.
+    TRect mayNotBeBlack;
 };

@@ -127,10 +127,14 @@ protected:
 };
 
 // The visible view: a canvas of the box's size on screen; shows what was last copied onto it.
+// The bitmap is made at the canvas's first use, so that a large one is not filled before the
+// window shows: until then the box shows black, as a new bitmap would.
 class TPaintBox : public TControl {
 public:
     explicit TPaintBox(TComponent* owner);
-    TCanvas* Canvas() { return &canvas; }
+    TCanvas* Canvas();
+    // The canvas as it is, without a bitmap before its first use: for painting it on screen.
+    const TCanvas* Shown() const { return &canvas; }
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
 
@@ -380,6 +384,10 @@ extern TApplication* Application;
 
 // A modal message box with one OK button.
 void ShowMessage(const std::string& text);
+
+// The same box once the event loop runs, over the windows shown by then; where nobody can
+// answer a box (see MessageHook), at once.
+void ShowMessageSoon(const std::string& text);
 
 // When set, message boxes (ShowMessage and ShowException) hand their text here instead of
 // waiting for a click; tests record them this way. Without it, the offscreen platform, where

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "game/state.h"
+#include "settings/memory.h"
 #include "settings/prefs.h"
 
 const THandler<TFrmOption> FrmOptionHandlers[2] = {
@@ -59,11 +60,20 @@ void TForm1::Option1Click(TObject*)
         FrmOption->EdtTutu->SetValue(pref[4]);
         if (FrmOption->ShowModal() == mrOk) {
             pref[1] = FrmOption->NewWait;
-            // Compared with the size stored for the next start, not the running one.
-            if (FrmOption->NewSizeX != pref[2] || FrmOption->NewSizeY != pref[3])
-                ShowMessage("Please restart to change size.");
-            pref[2] = FrmOption->NewSizeX;
-            pref[3] = FrmOption->NewSizeY;
+            // Compared with the size stored for the next start, not the running one. A size
+            // whose pictures would not fit is not stored; a restart frees what this run holds.
+            if (FrmOption->NewSizeX != pref[2] || FrmOption->NewSizeY != pref[3]) {
+                const std::uint64_t need = FieldMemory(FrmOption->NewSizeX, FrmOption->NewSizeY);
+                const std::uint64_t left = MemoryLeft(MemoryFacts(), FieldMemory(WX, WY));
+                if (need > left) {
+                    ShowMessage(NoRoomMessage(FrmOption->NewSizeX, FrmOption->NewSizeY, need, left) +
+                                " The size is not changed.");
+                } else {
+                    ShowMessage("Please restart to change size.");
+                    pref[2] = FrmOption->NewSizeX;
+                    pref[3] = FrmOption->NewSizeY;
+                }
+            }
             Timer1->SetInterval(UsedInterval(pref[1]));
             pref[4] = FrmOption->NewTutu;
         }

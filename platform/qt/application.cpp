@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -258,4 +259,11 @@ void ShowMessage(const std::string& text)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(BoxTitle()), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+void ShowMessageSoon(const std::string& text)
+{
+    if (Unattended(text))
+        return;
+    QTimer::singleShot(0, qApp, [text] { ShowMessage(text); });
 }

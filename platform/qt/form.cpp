@@ -1,7 +1,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -25,6 +29,86 @@ TFormWindow::TFormWindow(TForm* f) : form(f)
     client = new QWidget(this);
     client->setFixedSize(0, 0);
     box->addWidget(client);
+}
+
+namespace {
+// A step of the wheel or an arrow key: one cell of the game's view; a notch is three steps.
+constexpr int Step = 24;
+constexpr int StepsPerNotch = 3;
+}  // namespace
+
+TScroller::TScroller(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    horizontalScrollBar()->setSingleStep(Step);
+    verticalScrollBar()->setSingleStep(Step);
+}
+
+void TScroller::wheelEvent(QWheelEvent* e)
+{
+    // Touchpads report pixels; a wheel reports eighths of a degree, 120 a notch.
+    QPoint d = e->pixelDelta();
+    if (d.isNull())
+        d = e->angleDelta() * (StepsPerNotch * Step) / 120;
+    if ((e->modifiers() & Qt::ShiftModifier) && d.x() == 0)
+        d = QPoint(d.y(), 0);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - d.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - d.y());
+    e->accept();
+}
+
+// Arrows and Page Up/Down as every scroll area has them; Home and End go to the top and the
+// bottom, with Ctrl to the corners. Any other key goes on to the window.
+void TScroller::keyPressEvent(QKeyEvent* e)
+{
+    const bool corner = e->modifiers() & Qt::ControlModifier;
+    if (e->key() == Qt::Key_Home || e->key() == Qt::Key_End) {
+        const bool home = e->key() == Qt::Key_Home;
+        verticalScrollBar()->setValue(home ? 0 : verticalScrollBar()->maximum());
+        if (corner)
+            horizontalScrollBar()->setValue(home ? 0 : horizontalScrollBar()->maximum());
+        e->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(e);
+}
+
+void TFormWindow::FitToScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize need(form->ClientWidth(), form->ClientHeight());
+    // The frame is known only once the window is shown; the menu bar is above the client area.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const int barHeight = bar ? bar->sizeHint().height() : 0;
+    const QSize room = screen->availableGeometry().size() - frame - QSize(0, barHeight);
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    if (need.width() <= room.width() && need.height() <= room.height()) {
+        if (scroller) {
+            scroller->takeWidget();
+            box->replaceWidget(scroller, client);
+            client->show();
+            delete scroller;
+            scroller = nullptr;
+        }
+        return;
+    }
+    if (!scroller) {
+        scroller = new TScroller(this);
+        box->replaceWidget(client, scroller);
+        scroller->setWidget(client);
+    }
+    // A bar along one edge takes room from the other direction and may call for the second bar.
+    const int extent = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    bool across = need.width() > room.width(), down = need.height() > room.height();
+    down = down || (across && need.height() + extent > room.height());
+    across = across || (down && need.width() + extent > room.width());
+    scroller->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller->setFixedSize(std::max(1, std::min(need.width() + (down ? extent : 0), room.width())),
+                           std::max(1, std::min(need.height() + (across ? extent : 0), room.height())));
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e)
@@ -117,14 +201,22 @@ void TForm::Show()
 {
     TFormWindow* w = WindowOf(this);
     const bool centre = position == poScreenCenter;
+    w->FitToScreen();
     if (centre) {
         w->layout()->activate();
         w->adjustSize();
         Centre(w);
     }
     w->show();
-    if (centre && w->frameGeometry().size() != w->size())
-        Centre(w);
+    if (w->frameGeometry().size() != w->size()) {
+        w->FitToScreen();
+        if (w->scroller) {
+            w->layout()->activate();
+            w->adjustSize();
+        }
+        if (centre)
+            Centre(w);
+    }
     w->raise();
     w->activateWindow();
     if (!shownOnce && activeControl && activeControl->Peer() && activeControl->Peer()->widget)

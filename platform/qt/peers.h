@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
@@ -20,14 +21,30 @@ struct TControlPeer {
     QPointer<QWidget> widget;
 };
 
-// A form's window: the menu bar on top, the client area below it.
+// Holds a client area larger than the screen's free area; the wheel scrolls down, with Shift
+// across. The game's own keys are left to the window's shortcuts.
+class TScroller : public QScrollArea {
+public:
+    explicit TScroller(QWidget* parent);
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A form's window: the menu bar on top, the client area below it, inside a scroller only while
+// the window would not fit the screen's free area.
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm* form);
+    // Sizes the window to the client area when it fits the screen's free area, else to the
+    // largest size that does, with the client area scrolling inside.
+    void FitToScreen();
     TForm* form;
     QWidget* client = nullptr;
     QMenuBar* bar = nullptr;
     QEventLoop* modalLoop = nullptr;
+    TScroller* scroller = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -16,10 +16,18 @@ TPaintBox::TPaintBox(TComponent* owner) : TControl(owner)
     };
 }
 
+TCanvas* TPaintBox::Canvas()
+{
+    const int w = std::max(width, 0), h = std::max(height, 0);
+    if (!canvas.HasBitmap() && w > 0 && h > 0)
+        canvas.SetSize(w, h);
+    return &canvas;
+}
+
 void TPaintBox::BoundsChanged()
 {
     const int w = std::max(width, 0), h = std::max(height, 0);
-    if (canvas.Width() != w || canvas.Height() != h)
+    if (canvas.HasBitmap() && (canvas.Width() != w || canvas.Height() != h))
         canvas.SetSize(w, h);
     if (peer && peer->widget)
         peer->widget->update();
@@ -36,7 +44,7 @@ TViewWidget::TViewWidget(TPaintBox* b, QWidget* parent) : QWidget(parent), box(b
 void TViewWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    TCanvas* c = box->Canvas();
+    const TCanvas* c = box->Shown();
     if (!c->HasBitmap()) {
         p.fillRect(e->rect(), Qt::black);
         return;
@@ -112,9 +120,17 @@ void TViewWidget::mouseDoubleClickEvent(QMouseEvent* e)
     Press(e, true);
 }
 
-// While a button pressed here is held, Qt keeps sending moves here, also from outside.
+// While a button pressed here is held, Qt keeps sending moves here, also from outside. In a
+// scrolled window the cells past the viewport's edge are hidden: the pointer is not over them.
 void TViewWidget::mouseMoveEvent(QMouseEvent* e)
 {
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (auto* s = dynamic_cast<TScroller*>(p)) {
+            QWidget* port = s->viewport();
+            if (!port->rect().contains(port->mapFromGlobal(e->globalPosition().toPoint())))
+                return;
+            break;
+        }
     const int x = Coord(e->position().x()), y = Coord(e->position().y());
     if (box->OnMouseMove)
         Guarded([&] { box->OnMouseMove(box, ShiftOf(e), x, y); });

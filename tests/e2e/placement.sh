@@ -1,7 +1,8 @@
 #!/bin/bash
-# Where the windows appear on a small screen (640 x 480): a main window that fits is centred,
-# one that does not starts at the screen's top-left corner in that direction, so the menu
-# stays reachable; the options dialog is centred at every opening, wherever it was left.
+# Where the windows appear on a small screen (640 x 480): a main window that fits is centred;
+# a playfield that does not fit gets a window as large as the screen in that direction, with
+# the view scrolling inside; the options dialog is centred at every opening, wherever it was
+# left.
 # A File menu closed with Esc hands the keys back: the next Esc quits.
 set -u
 bin=$(readlink -f "$1")
@@ -58,14 +59,19 @@ quit()
     [ "$app_rc" -eq 0 ] || fail "exit code $app_rc: $(cat "$work/stderr")"
 }
 
-# 999 x 20 cells is 23976 pixels wide; 40 x 16 only too wide; 16 x 16 fits.
-for size in "999 20" "40 16" "16 16"; do
+# 999 x 20 cells is 23976 pixels wide; 40 x 16 only too wide; 16 x 40 too high; 16 x 16 fits.
+for size in "999 20" "40 16" "16 40" "16 16"; do
     set -- $size
     settings "$1" "$2"
     start
     read -r x y w h < <(geometry "$main")
     echo "$1 x $2 cells: window ${w}x${h} at $x,$y"
-    [ "$w" -eq $((24 * $1)) ] || fail "window $w pixels wide for $1 cells"
+    if [ $((24 * $1)) -le 640 ] && [ $((24 * $2)) -le 440 ]; then
+        [ "$w" -eq $((24 * $1)) ] || fail "window $w pixels wide for $1 cells"
+    else
+        [ "$w" -le 640 ] && [ "$h" -le 480 ] || fail "window ${w}x${h} larger than the screen"
+        [ "$w" -eq 640 ] || [ "$h" -eq 480 ] || fail "window ${w}x${h} does not take the screen"
+    fi
     placed "$x" "$w" "left edge" 640
     placed "$y" "$h" "top edge" 480
     quit

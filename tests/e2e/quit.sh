@@ -53,10 +53,11 @@ want="00 00 00 00 64 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00"
 got=$(od -An -v -tx1 "$work/.pebblorama" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$got" = "$want" ] || fail "settings file beside the program holds '$got', wanted '$want'"
 
-# A start-up that fails (1000 x 1000 cells in too little memory) shows its message in a box
-# captioned as the main window, and ends with exit code 1 once it is answered.
-printf '\000\000\000\000\144\000\000\000\350\003\000\000\350\003\000\000\005\000\000\000' >"$work/.pebblorama"
-(ulimit -v 1500000 && exec ./pebblorama) >"$work/app.log" 2>&1 &
+# A start-up that fails shows its message in a box captioned as the main window, and ends with
+# exit code 1 once it is answered. A recording of 1000 x 1000 cells in too little memory cannot
+# fall back to another size as the game does: it fails.
+printf 'pref 2 1000\npref 3 1000\nseed 1\ntick 1\n' >"$work/big.demo"
+(ulimit -v 1500000 && exec ./pebblorama --play "$work/big.demo") >"$work/app.log" 2>&1 &
 app_pid=$!
 box=$(viewable Pebblorama) || fail "no message box captioned Pebblorama: $(cat "$work/app.log")"
 focus "$box" || fail "the message box did not get the focus"

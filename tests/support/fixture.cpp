@@ -10,6 +10,7 @@
 #include "game/random.h"
 #include "game/state_list.h"
 #include "settings/location.h"
+#include "settings/memory.h"
 #include "settings/options.h"
 #include "settings/save_fault.h"
 
@@ -26,6 +27,7 @@ unsigned seedGiven() { return givenSeed; }
 // The program's own hooks, taken before any test replaces them.
 const auto programPrefs = LoadStartupPrefs;
 const auto programSeed = StartupSeed;
+const auto programMemory = MemoryFacts;
 const TSettingsHost programHost = SettingsHost;
 
 struct Zero {
@@ -54,6 +56,7 @@ void ResetWorld()
     VisitState(Zero{});
     LoadStartupPrefs = programPrefs;
     StartupSeed = programSeed;
+    MemoryFacts = programMemory;
     ForgetDemo();
     SettingsHost = programHost;
     SettingsFolder.clear();

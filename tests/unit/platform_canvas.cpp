@@ -1,7 +1,9 @@
 // Rectangle copies between pixel surfaces: the three copy modes, clipping, copies in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -247,6 +249,50 @@ TEST(Canvas, CopyOntoItselfInPlaceChangesNothing)
     for (TCopyMode mode : {cmSrcCopy, cmSrcPaint}) {
         Copy(c, mode, 0, 0, 5, 5, &c, 0, 0);
         EXPECT_EQ(Pixels(c), before);
+    }
+}
+
+// Blackening writes only where a pixel may not be black; random copies, blackenings and writes
+// through scanlines, on one canvas and between two, always give what a plain pixel model gives.
+TEST(Canvas, BlackeningSkipsOnlyWhatIsBlackAlready)
+{
+    constexpr int W = 40, H = 30;
+    TCanvas a, b;
+    a.SetSize(W, H);
+    Fill(b, W, H, 0x100);
+    std::vector<TPixel> model(W * H, clBlackPixel), other = Pixels(b);
+    std::srand(5);
+    auto at = [](int v, int n) { return v % (n + 20) - 10; };
+    for (int step = 0; step < 3000; ++step) {
+        const int x = at(std::rand(), W), y = at(std::rand(), H), w = std::rand() % 30, h = std::rand() % 30;
+        const int sx = at(std::rand(), W), sy = at(std::rand(), H);
+        const int kind = std::rand() % 6;
+        if (kind == 0) {
+            Copy(a, cmBlackness, x, y, w, h, nullptr, 0, 0);
+            for (int r = std::max(y, 0); r < std::min(y + h, H); ++r)
+                for (int c = std::max(x, 0); c < std::min(x + w, W); ++c)
+                    model[r * W + c] = clBlackPixel;
+        } else if (kind <= 2) {
+            const bool self = kind == 2;
+            const std::vector<TPixel> from = self ? model : other;
+            Copy(a, cmSrcCopy, x, y, w, h, self ? &a : &b, sx, sy);
+            for (int r = 0; r < h; ++r)
+                for (int c = 0; c < w; ++c) {
+                    const int tx = x + c, ty = y + r, fx = sx + c, fy = sy + r;
+                    if (tx >= 0 && tx < W && ty >= 0 && ty < H && fx >= 0 && fx < W && fy >= 0 && fy < H)
+                        model[ty * W + tx] = from[fy * W + fx];
+                }
+        } else if (kind == 3 && x >= 0 && x < W && y >= 0 && y < H) {
+            a.Scanline(y)[x] = 0xFF123456u;
+            model[y * W + x] = 0xFF123456u;
+        } else if (kind == 4 && x >= 0 && x < W && y >= 0 && y < H) {
+            a.SetPixel(x, y, 0xFF654321u);
+            model[y * W + x] = 0xFF654321u;
+        } else if (kind == 5 && step % 500 == 0) {
+            a.SetSize(W, H);
+            std::fill(model.begin(), model.end(), clBlackPixel);
+        }
+        ASSERT_EQ(Pixels(a), model) << "step " << step << " kind " << kind;
     }
 }
 

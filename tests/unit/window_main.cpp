@@ -87,13 +87,27 @@ TEST_P(MainWindowSize, ClientAreaViewAndSurfacesFollowThePlayfield)
     TFormWindow* w = Window(Form1);
     const int bar = w->bar->height();
     EXPECT_GT(bar, 0);
-    EXPECT_EQ(w->client->geometry(), QRect(0, bar, k.width, k.height));
-    EXPECT_EQ(w->size(), QSize(k.width, k.height + bar));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool fits = k.width <= screen.width() && k.height + bar <= screen.height();
+    if (fits) {
+        EXPECT_EQ(w->scroller, nullptr);
+        EXPECT_EQ(w->client->geometry(), QRect(0, bar, k.width, k.height));
+        EXPECT_EQ(w->size(), QSize(k.width, k.height + bar));
+    } else {
+        // The largest window the free area takes, the client area scrolling inside it.
+        ASSERT_NE(w->scroller, nullptr);
+        EXPECT_EQ(w->client->parentWidget(), w->scroller->viewport());
+        EXPECT_EQ(w->client->size(), QSize(k.width, k.height));
+        const QSize outer = w->frameGeometry().size();
+        EXPECT_TRUE(outer.width() == screen.width() || outer.height() == screen.height()) << outer.width() << "x"
+                                                                                          << outer.height();
+        EXPECT_LE(outer.width(), screen.width());
+        EXPECT_LE(outer.height(), screen.height());
+    }
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size";
     EXPECT_EQ(Widget(view)->geometry(), QRect(8, 0, k.width, k.height));
     EXPECT_TRUE(Widget(view)->isVisible());
-    // Centred in each direction it fits in, else from the free area's top-left corner.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Centred in each direction it fits in.
     const QRect frame = w->frameGeometry();
     const auto start = [](int from, int room, int size) { return size <= room ? from + (room - size) / 2 : from; };
     EXPECT_LE(std::abs(frame.x() - start(screen.x(), screen.width(), frame.width())), 1) << frame.x();

@@ -1,0 +1,152 @@
+// A playfield larger than the screen (60 x 40 cells, 1440 x 960 pixels, on 800 x 600): the
+// window fits the screen and the view scrolls inside it. Real X input throughout: the wheel
+// down, Shift and the wheel across, a click on the cell under the pointer, the game's keys.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/state.h"
+#include "tests/unit/window_peers.h"
+
+namespace {
+
+void Xdo(const std::string& args)
+{
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+    QTest::qWait(300);
+}
+
+QPoint Global(QWidget* w, QPoint p = {}) { return w->mapToGlobal(p); }
+
+void MoveTo(QPoint p) { Xdo("mousemove --sync " + std::to_string(p.x()) + " " + std::to_string(p.y())); }
+
+// The part of the view on screen: inside the scroller's viewport and the client area.
+QRect Shown()
+{
+    QWidget* view = Widget(Form1->PaintBox1);
+    QWidget* port = Window(Form1)->scroller->viewport();
+    const QRect portInView(view->mapFrom(port, QPoint(0, 0)), port->size());
+    const QRect clientInView(view->mapFrom(Window(Form1)->client, QPoint(0, 0)), Window(Form1)->client->size());
+    return portInView & clientInView & view->rect();
+}
+
+// Pixels of the screen where the view shows that differ from the frame there.
+int Differences()
+{
+    QWidget* view = Widget(Form1->PaintBox1);
+    const QRect r = Shown();
+    const QPoint at = view->mapToGlobal(r.topLeft());
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, at.x(), at.y(), r.width(), r.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != r.size() || r.isEmpty())
+        return -1;
+    TCanvas* frame = Form1->Image1->Canvas();
+    int n = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            n += (screen.pixel(x, y) & 0xFFFFFFu) != (frame->Pixel(r.x() + x, r.y() + y) & 0xFFFFFFu);
+    return n;
+}
+
+void Play(int ms)
+{
+    Form1->Timer1->SetEnabled(true);
+    QTest::qWait(ms);
+    Form1->Timer1->SetEnabled(false);
+    QTest::qWait(300);
+}
+
+TEST(ViewScrolled, TheWindowFitsAndAClickAtTheFarCornerTogglesTheCellUnderThePointer)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    MakeForm(3, {0, 100, 60, 40, 5});
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    TFormWindow* w = Window(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(300);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(w->frameGeometry())) << "window " << w->frameGeometry().width() << "x"
+                                                   << w->frameGeometry().height();
+    ASSERT_NE(w->scroller, nullptr);
+    QWidget* port = w->scroller->viewport();
+    QScrollBar* down = w->scroller->verticalScrollBar();
+    QScrollBar* across = w->scroller->horizontalScrollBar();
+    EXPECT_EQ(down->value(), 0);
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(Form1->ClientWidth(), 1440) << "the client area keeps the playfield's size";
+    Play(300);
+    EXPECT_EQ(Differences(), 0) << "title screen, top-left";
+
+    Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
+    ASSERT_EQ(mo, moPlay);
+
+    // The wheel scrolls down, Shift and the wheel across; both to their ends.
+    MoveTo(Global(port, port->rect().center()));
+    Xdo("click --repeat 40 --delay 5 5");
+    EXPECT_EQ(down->value(), down->maximum());
+    EXPECT_EQ(across->value(), 0);
+    Xdo("keydown shift click --repeat 40 --delay 5 5 keyup shift");
+    EXPECT_EQ(across->value(), across->maximum());
+    ASSERT_GT(across->maximum(), 0);
+
+    // At the far corner the viewport's bottom-right shows the client area's bottom-right; the
+    // view starts 8 pixels into the client area. 30 pixels in from the corner lies the cell
+    // one in from the last column and the last row but one.
+    const QPoint inPort(port->width() - 30, port->height() - 30);
+    const int viewX = SCX - (port->width() - inPort.x()) - 8, viewY = SCY - (port->height() - inPort.y());
+    const int col = viewX / Cell, row = viewY / Cell;
+    ASSERT_EQ(col, WX - 2);
+    ASSERT_EQ(row, WY - 2);
+    TCellCode& cell = g1[row * WX + col];
+    cell = ccEmpty;
+    MoveTo(Global(port, inPort));
+    Xdo("click 1");
+    EXPECT_EQ(cell, ccBrick) << "the click toggles the cell under the pointer";
+    Xdo("click 1");
+    EXPECT_EQ(cell, ccEmpty);
+
+    Play(500);
+    EXPECT_EQ(Differences(), 0) << "in play, scrolled to the far corner";
+
+    // The game's keys reach the game, also with the scroller holding the focus.
+    Xdo("key p");
+    EXPECT_EQ(mo, moPause) << "P";
+    Xdo("key p");
+    EXPECT_EQ(mo, moPlay);
+    Xdo("key Home");
+    EXPECT_EQ(down->value(), 0) << "Home goes to the top";
+    EXPECT_EQ(across->value(), across->maximum());
+    Xdo("key F1");
+    EXPECT_EQ(mo, moTitle) << "F1";
+    Form1->Hide();
+}
+
+// A playfield that fits has no scroller: the window is the menu bar and the client area.
+TEST(ViewScrolled, AFieldThatFitsGetsNoScroller)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    MakeForm(3, {0, 100, 24, 20, 5});
+    Form1->Show();
+    TFormWindow* w = Window(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->scroller, nullptr);
+    EXPECT_EQ(w->client->parentWidget(), w);
+    EXPECT_EQ(w->width(), 576);
+    EXPECT_EQ(w->height(), 480 + w->bar->sizeHint().height());
+    Form1->Hide();
+}
+
+}  // namespace

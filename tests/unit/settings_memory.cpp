@@ -1,0 +1,278 @@
+// The memory check: what a playfield needs against what the process can have, read from /proc
+// and the cgroup's files, and what start-up, the options dialog and a demo do with a size that
+// does not fit.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QTimer>
+
+#include "demo/hooks.h"
+#include "demo/play.h"
+#include "demo/record.h"
+#include "settings/location.h"
+#include "settings/memory.h"
+#include "settings/options.h"
+#include "settings/prefs.h"
+#include "tests/support/fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t MB = std::uint64_t{1} << 20, GB = std::uint64_t{1} << 30;
+constexpr std::uint64_t None = TMemoryFacts::Unlimited;
+
+// A tree of /proc and /sys files in a temporary folder.
+struct FakeRoot {
+    fs::path root = fs::path(::testing::TempDir()) / ("memroot" + std::to_string(getpid()));
+    FakeRoot() { fs::remove_all(root); }
+    ~FakeRoot() { fs::remove_all(root); }
+    void Put(const std::string& path, const std::string& text) const
+    {
+        const fs::path p = root / path;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    TMemoryFacts Read() const { return ReadMemoryFacts(root.string()); }
+};
+
+TEST(MemoryFacts, MemAvailableVmSizeAndTheTightestCgroupOfVersionTwo)
+{
+    FakeRoot r;
+    r.Put("proc/meminfo", "MemTotal:       24000000 kB\nMemFree:  100 kB\nMemAvailable:    8000000 kB\n");
+    r.Put("proc/self/status", "Name:\tpebblorama\nVmPeak:\t  900000 kB\nVmSize:\t  800000 kB\n");
+    r.Put("proc/self/cgroup", "0::/user.slice/game\n");
+    r.Put("sys/fs/cgroup/user.slice/game/memory.max", "max\n");
+    r.Put("sys/fs/cgroup/user.slice/game/memory.current", "1000\n");
+    r.Put("sys/fs/cgroup/user.slice/memory.max", "4294967296\n");
+    r.Put("sys/fs/cgroup/user.slice/memory.current", "1073741824\n");
+    const TMemoryFacts f = r.Read();
+    EXPECT_EQ(f.available, 8000000ull * 1024);
+    EXPECT_EQ(f.addressUsed, 800000ull * 1024);
+    EXPECT_EQ(f.groupLimit, 4 * GB);
+    EXPECT_EQ(f.groupUsed, 1 * GB);
+    EXPECT_EQ(MemoryLeft(f), 3 * GB);
+}
+
+TEST(MemoryFacts, CgroupVersionOneAndFilesThatAreMissingOrUnreadable)
+{
+    FakeRoot r;
+    r.Put("proc/meminfo", "MemTotal: 1 kB\n");
+    r.Put("proc/self/cgroup", "5:cpu,cpuacct:/x\n4:memory:/box/inner\n0::/\n");
+    r.Put("sys/fs/cgroup/memory/box/inner/memory.limit_in_bytes", "2147483648\n");
+    r.Put("sys/fs/cgroup/memory/box/inner/memory.usage_in_bytes", "garbage\n");
+    const TMemoryFacts f = r.Read();
+    EXPECT_EQ(f.available, None) << "no MemAvailable line";
+    EXPECT_EQ(f.addressUsed, 0u) << "no status file";
+    EXPECT_EQ(f.groupLimit, 2 * GB);
+    EXPECT_EQ(f.groupUsed, 0u);
+
+    FakeRoot empty;
+    const TMemoryFacts nothing = empty.Read();
+    EXPECT_EQ(nothing.available, None);
+    EXPECT_EQ(nothing.groupLimit, None);
+}
+
+TEST(MemoryFacts, TheRealSystemGivesAFigure)
+{
+    const TMemoryFacts f = ReadMemoryFacts();
+    EXPECT_NE(f.available, None);
+    EXPECT_GT(f.addressUsed, 0u);
+    EXPECT_GT(MemoryLeft(f), 0u);
+}
+
+TEST(MemoryLeft, TheLeastOfFreeMemoryAddressSpaceAndCgroupWithWhatARestartFrees)
+{
+    struct Case {
+        TMemoryFacts facts;
+        std::uint64_t freed, left;
+    } cases[] = {
+        {{}, 0, None},
+        {{8 * GB, None, 1 * GB, None, 0}, 0, 8 * GB},
+        {{8 * GB, 4 * GB, 1 * GB, None, 0}, 0, 3 * GB},
+        {{8 * GB, 4 * GB, 1 * GB, 6 * GB, 4 * GB}, 0, 2 * GB},
+        {{8 * GB, 4 * GB, 5 * GB, None, 0}, 0, 0},  // over the limit already
+        {{1 * GB, None, 0, 3 * GB, 3 * GB}, 0, 0},
+        {{1 * GB, 4 * GB, 3 * GB, 8 * GB, 7 * GB}, 2 * GB, 3 * GB},
+        {{1 * GB, 4 * GB, 1 * GB, None, 0}, 2 * GB, 3 * GB},  // freed beyond the space in use
+        {{None - 1, None, 0, None, 0}, 5 * GB, None},          // no wrap past the top
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MemoryLeft(c.facts, c.freed), c.left)
+            << c.facts.available << " " << c.facts.addressLimit << " " << c.facts.addressUsed << " "
+            << c.facts.groupLimit << " " << c.facts.groupUsed << " freed " << c.freed;
+}
+
+TEST(FieldMemory, ThreeSurfacesOfTheFieldAndHeadroom)
+{
+    const std::uint64_t small = FieldMemory(24, 20), large = FieldMemory(1000, 1000);
+    EXPECT_GT(small, 3ull * 576 * 480 * 4);
+    EXPECT_LT(small, 400 * MB);
+    EXPECT_GE(large, 3ull * 24000 * 24000 * 4);
+    EXPECT_LT(large, 3ull * 24000 * 24000 * 4 + 400 * MB);
+    EXPECT_EQ(FieldMemory(-5, 20), FieldMemory(0, 0));
+    EXPECT_EQ(MemoryText(6 * GB + GB / 2), "6.5 GB");
+    EXPECT_EQ(MemoryText(300 * MB), "300 MB");
+}
+
+// The process has `left` bytes and nothing more, whatever the machine has.
+std::uint64_t room = 0;
+void Room(std::uint64_t left)
+{
+    room = left;
+    MemoryFacts = [] {
+        TMemoryFacts f;
+        f.available = room;
+        return f;
+    };
+}
+
+std::vector<std::string> shown;
+void Listen()
+{
+    shown.clear();
+    MessageHook = [](const std::string& text) { shown.push_back(text); };
+}
+
+Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
+
+// The settings file's size does not fit: the default size for this run, a message, and the
+// file's values saved as they were.
+TEST(MemoryAtStartup, ASizeThatDoesNotFitStartsTheDefaultSizeAndTheFileKeepsItsValues)
+{
+    Room(FieldMemory(100, 100));
+    Listen();
+    const std::string path = SettingsPath(Application->ExeName());
+    const std::int32_t file[5] = {777, 150, 1000, 900, 3};
+    ASSERT_TRUE(SavePrefs(path, file));
+    Application->CreateForm(Form1);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(WX, 24);
+    EXPECT_EQ(WY, 20);
+    EXPECT_EQ(Form1->ClientWidth(), 576);
+    EXPECT_EQ(Form1->Image1->Canvas()->Width(), 576);
+    EXPECT_EQ(Now(), (Prefs{777, 150, 1000, 900, 3}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("1000 x 900 cells needs " + MemoryText(FieldMemory(1000, 900))), std::string::npos)
+        << shown[0];
+    EXPECT_NE(shown[0].find(MemoryText(FieldMemory(100, 100)) + " is available"), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].find("settings file"), std::string::npos) << "nothing suggests removing it: " << shown[0];
+
+    Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
+    EXPECT_EQ(mo, moPlay);
+    Form1->Timer1Timer(nullptr);
+    Form1->Quit1->Click();
+    std::int32_t back[5] = {};
+    LoadPrefs(path, back);
+    std::remove(path.c_str());
+    EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{777, 150, 1000, 900, 3}));
+
+    // A size that fits starts as it is, without a word.
+    ResetWorld();
+    Room(FieldMemory(40, 30));
+    Listen();
+    MakeForm(1, {0, 100, 40, 30, 5});
+    EXPECT_EQ(WX, 40);
+    EXPECT_EQ(WY, 30);
+    EXPECT_TRUE(shown.empty());
+}
+
+void WithDialog(const std::function<void()>& inside)
+{
+    QTimer::singleShot(0, inside);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the dialog was left open";
+        FrmOption->SetModalResult(mrCancel);
+    });
+    watchdog.start(10000);
+    Form1->Option1->Click();
+}
+
+// OK refuses the size with the figures and takes the other fields; a restart frees what the
+// running field holds, so a size as large as the running one is never refused.
+TEST(MemoryInTheDialog, OkRefusesASizeThatDoesNotFitAndTakesTheOtherFields)
+{
+    MakeForm(1, {0, 100, 30, 30, 5});
+    Room(FieldMemory(200, 200) - FieldMemory(30, 30));
+    Listen();
+    WithDialog([] {
+        FrmOption->EdtWait->SetText("250");
+        FrmOption->EdtSizeX->SetText("300");
+        FrmOption->EdtSizeY->SetText("200");
+        FrmOption->EdtTutu->SetText("7");
+        FrmOption->Button1->Click();
+    });
+    EXPECT_EQ(Now(), (Prefs{0, 250, 30, 30, 7}));
+    EXPECT_EQ(Form1->Timer1->Interval(), 250);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("300 x 200 cells needs " + MemoryText(FieldMemory(300, 200))), std::string::npos)
+        << shown[0];
+    EXPECT_NE(shown[0].find(MemoryText(FieldMemory(200, 200)) + " is available"), std::string::npos) << shown[0];
+
+    shown.clear();
+    WithDialog([] {
+        FrmOption->EdtSizeX->SetText("200");
+        FrmOption->EdtSizeY->SetText("200");
+        FrmOption->Button1->Click();
+    });
+    EXPECT_EQ(Now(), (Prefs{0, 250, 200, 200, 7}));
+    EXPECT_EQ(shown, std::vector<std::string>{"Please restart to change size."});
+}
+
+std::string TempFile(const char* name) { return ::testing::TempDir() + name + std::to_string(getpid()); }
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A recording holds the size played, so that it replays the game it holds; a demo at a size
+// that does not fit is not played at another.
+TEST(MemoryInDemos, ARecordingHoldsTheSizePlayedAndADemoThatDoesNotFitIsRefused)
+{
+    Room(FieldMemory(100, 100));
+    Listen();
+    const std::string rec = TempFile("fallbackrec");
+    LoadStartupPrefs = [] {
+        DefaultPrefs(pref);
+        pref[2] = 1000;
+        pref[3] = 1000;
+    };
+    std::string error;
+    ASSERT_TRUE(StartRecording(rec, error)) << error;
+    Application->CreateForm(Form1);
+    EXPECT_EQ(WX, 24);
+    EXPECT_EQ(pref[2], 1000);
+    const std::string text = Slurp(rec);
+    std::remove(rec.c_str());
+    EXPECT_NE(text.find("pref 2 24\npref 3 20\n"), std::string::npos) << text;
+    ASSERT_EQ(shown.size(), 1u);
+
+    ResetWorld();
+    Room(FieldMemory(100, 100));
+    Listen();
+    const std::string demo = TempFile("bigdemo");
+    std::ofstream(demo) << "pref 2 500\npref 3 400\nseed 3\ntick 2\n";
+    std::string warning;
+    ASSERT_TRUE(LoadDemo(demo, {}, error, warning)) << error;
+    std::remove(demo.c_str());
+    try {
+        Application->CreateForm(Form1);
+        ADD_FAILURE() << "the demo started";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find("500 x 400 cells needs"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(Form1, nullptr);
+}
+
+}  // namespace
