@@ -4,7 +4,10 @@
 prog=$1
 fail() { echo "FAIL: $*"; exit 1; }
 out=$(mktemp -d /tmp/pebblorama-cl-XXXXXX) || fail "no temporary folder"
-trap 'rm -rf "$out"' EXIT INT TERM
+# An interrupt ends the script too, through the exit trap.
+trap 'rm -rf "$out"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # Any attempt to open a window would fail here and end with the toolkit's abort.
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -14,7 +17,7 @@ run()
 {
     want=$1
     shift
-    timeout 10 "$prog" "$@" >"$out/stdout" 2>"$out/stderr"
+    timeout -k 5 10 "$prog" "$@" >"$out/stdout" 2>"$out/stderr"
     rc=$?
     [ $rc -eq "$want" ] || fail "'$*' gave exit code $rc, expected $want: $(cat "$out/stderr")"
 }

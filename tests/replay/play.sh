@@ -8,7 +8,10 @@
 game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 golden=$2
 tmp=$(mktemp -d) || exit 1
+# An interrupt ends the script too, through the exit trap.
 trap 'rm -rf "$tmp"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # Qt wants a private runtime folder, which root has none of outside a login session.
 mkdir -m 700 "$tmp/runtime" && export XDG_RUNTIME_DIR="$tmp/runtime"
 failed=0
@@ -53,7 +56,7 @@ refused "record" --record "$tmp/new" --play "$tmp/script"
 
 # Played offscreen as fast as it goes, every golden game ends in the driver's last line.
 play() {
-  QT_QPA_PLATFORM=offscreen timeout 120 "$game" --play "$1" --speed 1000 --exit-at-end > "$tmp/out" 2> "$tmp/err"
+  QT_QPA_PLATFORM=offscreen timeout -k 5 120 "$game" --play "$1" --speed 1000 --exit-at-end > "$tmp/out" 2> "$tmp/err"
 }
 for script in "$golden"/*.script "$golden"/../../docs/demo.script; do
   [ -f "$script" ] || continue
