@@ -23,6 +23,8 @@ std::size_t next = 0;      // the body command to run next
 std::int64_t ticksRun = 0;  // of a `tick N` at next
 int ticksPerFire = 1;
 bool over = false;
+std::string fileName;  // the recording's, for the caption
+std::string caption;   // the window's own, before the demo's name was added
 
 bool ReadAll(const std::string& path, std::string& text, std::string& error)
 {
@@ -59,10 +61,17 @@ void Pace()
     }
 }
 
+// The caption says that a demo plays, which one, and once it has ended.
+void ShowCaption()
+{
+    Form1->SetCaption(caption + " - " + fileName + (over ? " (ended)" : ""));
+}
+
 void End()
 {
     over = true;
     Form1->Timer1->SetEnabled(false);
+    ShowCaption();
     if (!options.exitAtEnd)
         return;  // the last frame stays until the player quits
     const std::string line = StateLine();
@@ -104,6 +113,7 @@ void Play()
         // As the driver does, a failing handler ends the demo; the error is shown.
         over = true;
         Form1->Timer1->SetEnabled(false);
+        ShowCaption();
         throw;
     }
 }
@@ -128,6 +138,7 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
         return false;
     }
     options = given;
+    fileName = path.substr(path.rfind('/') + 1);
     playing = true;
     StartFromHeader(demo);
     return true;
@@ -144,6 +155,8 @@ void StopPlaying()
     ticksRun = 0;
     ticksPerFire = 1;
     over = false;
+    fileName.clear();
+    caption.clear();
 }
 
 TBoundHandler Played(const std::string& name, TBoundHandler handler)
@@ -161,4 +174,12 @@ TBoundHandler Played(const std::string& name, TBoundHandler handler)
     return handler;
 }
 
-void StartPlaying() { Pace(); }
+void StartPlaying()
+{
+    // Greyed out, the commands a demo ignores look so.
+    for (TMenuItem* item : {Form1->Reset1, Form1->Pause1, Form1->Option1})
+        item->SetEnabled(false);
+    caption = Form1->Caption();
+    ShowCaption();
+    Pace();
+}
