@@ -26,8 +26,8 @@ note() { summary="$summary$1
 step()
 {
     log=$1
-    shift
-    echo "  $log ..."
+    echo "  $2 ($log)"
+    shift 2
     "$@" >>"$logs/$log" 2>&1
 }
 
@@ -54,12 +54,13 @@ ctest_stage()
 {
     name=$1 tree=$2 build_log=$3 test_log=$4
     shift 4
-    if ! step "$build_log" cmake --build "$tree" -j "$JOBS"; then
+    if ! step "$build_log" "building $tree" cmake --build "$tree" -j "$JOBS"; then
         failed=$((failed + 1))
         note "$name: the build failed, no test ran (see $build_log)"
         return
     fi
-    (cd "$tree" && "$@") >>"$logs/$test_log" 2>&1 && echo "  $test_log ... done" || echo "  $test_log ... done, with failures"
+    echo "  testing in $tree ($test_log)"
+    (cd "$tree" && "$@") >>"$logs/$test_log" 2>&1
     counts=$(ctest_counts "$test_log") || { failed=$((failed + 1)); note "$name: CTest gave no result (see $test_log)"; return; }
     # shellcheck disable=SC2086
     set -- $counts
@@ -77,7 +78,7 @@ long_stage()
 {
     name=$1 log=$2
     shift 2
-    if step "$log" "$@"; then
+    if step "$log" "$name" "$@"; then
         passed=$((passed + 1))
         note "$name: passed"
     else
@@ -90,8 +91,8 @@ san_run() { QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$root/tools/soak
 
 echo "make test: building and testing; the logs go to $logs/"
 # shellcheck disable=SC2086  # the flags are words
-step configure.log cmake -S . -B "$BUILD" $BUILD_FLAGS -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON &&
-    step configure.log cmake -S . -B "$ASAN_BUILD" $BUILD_FLAGS -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON ||
+step configure.log "configuring $BUILD" cmake -S . -B "$BUILD" $BUILD_FLAGS -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON &&
+    step configure.log "configuring $ASAN_BUILD" cmake -S . -B "$ASAN_BUILD" $BUILD_FLAGS -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON ||
     { echo "make test: configuring failed:"; tail -n 20 "$logs/configure.log"; exit 1; }
 
 ctest_stage "$BUILD/, every test (unit, window, replay, end-to-end under Xvfb, install)" \
