@@ -1,13 +1,13 @@
 // The main window's construction: settings to geometry, surfaces, map, seed, title screen.
 #include "app/form1.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <new>
 
 #include "demo/hooks.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
+#include "game/random.h"
 #include "game/state.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
@@ -81,7 +81,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         ResetChanges();
         BitBlt(Image1->Canvas(), 0, 0, Image2->Width(), Image2->Height(), Image2->Canvas(), 0, 0, cmSrcCopy);
         g1 = new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)];
-        std::srand(StartupSeed());
+        Srand(StartupSeed());
         Title();
     } catch (const std::bad_alloc&) {
         throw Exception("Not enough memory for a playfield of " + std::to_string(WX) + " x " + std::to_string(WY) +

@@ -37,6 +37,7 @@
 #include "app/form1.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
+#include "game/random.h"
 #include "game/snapshot.h"
 #include "game/state.h"
 #include "platform/qt/peers.h"
@@ -82,14 +83,14 @@ void Arrange(Load load)
 {
     if (load == Title) {
         // The title screen some time after it was built: balls raining all over it.
-        std::srand(11);
+        Srand(11);
         Form1->Reset1Click(Form1->Reset1);
         for (int n = 0; n < 3 * WY; ++n)
             Form1->Timer1Timer(Form1->Timer1);
         return;
     }
     // The same map for every run, so the two ways of a load draw exactly the same ticks.
-    std::srand(11);
+    Srand(11);
     Form1->Reset1Click(Form1->Reset1);
     Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
     std::mt19937 rng(7);

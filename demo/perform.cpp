@@ -1,9 +1,9 @@
 #include "demo/perform.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "app/form1.h"
+#include "game/random.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 
@@ -34,7 +34,7 @@ void Perform(const Command& c)
     TForm1* f = Form1;
     switch (c.op) {
     case Op::Seed:
-        std::srand(static_cast<unsigned>(c.a));
+        Srand(static_cast<unsigned>(c.a));
         break;
     case Op::Reset:
         f->Reset1Click(f->Reset1);

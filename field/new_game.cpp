@@ -1,10 +1,10 @@
 // New game: a walled playfield, the first tubes and the "Start" banner.
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/form1.h"
 #include "draw/sheet.h"
 #include "field/tubes.h"
+#include "game/random.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 
@@ -29,10 +29,10 @@ void TForm1::Shoki()
             if (row < 2) {
                 line[col] = ccEmpty;
             } else if (row == 2) {
-                const int r = std::rand() % 3;
+                const int r = Rand() % 3;
                 line[col] = r == 0 ? ccEmpty : ccBrick;
             } else {
-                const int r = std::rand() % 9;
+                const int r = Rand() % 9;
                 line[col] = FillTable[r];
             }
         }

@@ -1,8 +1,8 @@
 // The title screen: a random scatter of bricks for the title balls to roll over.
-#include <cstdlib>
 
 #include "app/form1.h"
 #include "draw/sheet.h"
+#include "game/random.h"
 #include "game/state.h"
 
 void TForm1::Title()
@@ -14,7 +14,7 @@ void TForm1::Title()
         g1[row * WX] = ccEmpty;
         for (int col = 1; col < WX - 1; ++col) {
             // Row 0 draws too, and throws the value away.
-            const int r = std::rand() % 4;
+            const int r = Rand() % 4;
             g1[row * WX + col] = r == 0 && row != 0 ? ccBrick : ccEmpty;
         }
         g1[row * WX + WX - 1] = ccEmpty;

@@ -1,9 +1,9 @@
 // Tubes, their armour and items, placed in columns 1 .. WX-2 and rows 2 .. WY-3.
 #include "field/tubes.h"
 
-#include <cstdlib>
 
 #include "draw/sheet.h"
+#include "game/random.h"
 #include "game/state.h"
 
 namespace {
@@ -16,9 +16,9 @@ static_assert(TubeSlots < (MinFieldSize - 2) * (MinFieldSize - 4));
 // One random candidate cell: the column is drawn before the row.
 void RandomCell(int& col, int& row)
 {
-    const int c = std::rand() % (WX - 2);
+    const int c = Rand() % (WX - 2);
     col = 1 + c;
-    const int r = std::rand() % (WY - 4);
+    const int r = Rand() % (WY - 4);
     row = 2 + r;
 }
 
@@ -83,7 +83,7 @@ void SetItem(TCellCode code)
         RandomCell(col, row);
     while (At(col, row) == ccTube);
     if (code == ccEmpty) {
-        const int r = std::rand() % 7;
+        const int r = Rand() % 7;
         code = ItemTable[r];
     }
     Put(col, row, code);

@@ -2,12 +2,12 @@
 #include "game/balls.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/form1.h"
 #include "draw/sheet.h"
 #include "field/tubes.h"
 #include "game/occupancy.h"
+#include "game/random.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 
@@ -48,10 +48,10 @@ int FreeBall()
 void Drop(int i, TBallKind kind, int columns)
 {
     t[i] = kind;
-    const int col = std::rand() % columns;
+    const int col = Rand() % columns;
     tx[i] = Cell * (1 + col);
     ty[i] = 0;
-    const int dir = std::rand() % 2;
+    const int dir = Rand() % 2;
     th[i] = 2 * dir - 1;
 }
 

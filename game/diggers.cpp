@@ -1,9 +1,9 @@
 // Diggers: walk straight across, five ticks per brick, spikes behind them by kind.
 #include "game/diggers.h"
 
-#include <cstdlib>
 
 #include "draw/sheet.h"
+#include "game/random.h"
 #include "game/state.h"
 
 namespace {
@@ -33,7 +33,7 @@ void MaybeSpikes(int kind, int x, int y)
 {
     if (SpikeOdds[kind] == 0)
         return;
-    const int r = std::rand() % SpikeOdds[kind];
+    const int r = Rand() % SpikeOdds[kind];
     if (r != 0)
         return;
     if (y > 2 * Cell && x != 0 && x != Cell * (WX - 1) && CellOf(x, y) == ccEmpty) {
@@ -50,7 +50,7 @@ static_assert(MinFieldSize - 2 > 0);
 void SpawnDigger()
 {
     const int g = lv >= 59 ? 20 : 256 - 4 * lv;
-    const int chance = std::rand() % g;
+    const int chance = Rand() % g;
     if (chance != 0)
         return;
     int j = 0;
@@ -61,17 +61,17 @@ void SpawnDigger()
     int m = lv / 12 + 1;
     if (m > 4)
         m = 4;
-    const int kind = std::rand() % m;
+    const int kind = Rand() % m;
     d[j] = static_cast<std::uint8_t>(1 + kind);
-    const int h = std::rand() % 4;
+    const int h = Rand() % 4;
     dh[j] = h;
     int x = 0, y = 0;
     if (h == hdUp || h == hdDown) {
-        const int col = std::rand() % (WX - 2);
+        const int col = Rand() % (WX - 2);
         x = Cell * (1 + col);
         y = h == hdUp ? Cell * (WY - 1) : 0;
     } else {
-        const int row = std::rand() % (WY - 2);
+        const int row = Rand() % (WY - 2);
         x = h == hdRight ? 0 : Cell * (WX - 1);
         y = Cell * (2 + row);
     }

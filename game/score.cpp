@@ -2,12 +2,12 @@
 #include "game/score.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/form1.h"
 #include "draw/sheet.h"
 #include "field/tubes.h"
+#include "game/random.h"
 #include "game/state.h"
 
 namespace {
@@ -16,7 +16,7 @@ int Len(const char* s) { return static_cast<int>(std::strlen(s)); }
 
 void RandomItem()
 {
-    const int r = std::rand() % 40;
+    const int r = Rand() % 40;
     if (r == 0)
         SetItem(ccEmpty);
 }

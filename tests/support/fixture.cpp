@@ -1,12 +1,12 @@
 #include "tests/support/fixture.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "demo/hooks.h"
 #include "draw/changes.h"
 #include "game/balls.h"
+#include "game/random.h"
 #include "game/state_list.h"
 #include "settings/location.h"
 #include "settings/options.h"
@@ -60,7 +60,7 @@ void ResetWorld()
     SaveFault = nullptr;
     UseBallGrid = true;
     UseWholeSurfaces = false;
-    std::srand(1);
+    Srand(1);
 }
 
 void MakeForm(unsigned seed, Prefs prefs)

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
 #include "draw/changes.h"
 #include "game/balls.h"
+#include "game/random.h"
 #include "game/snapshot.h"
 #include "game/state.h"
 #include "tests/support/fixture.h"
@@ -125,7 +125,7 @@ void AgreeOnRandomStates(TGameMode mode, int prefTubes)
             start.Restore();
             pictures.Restore();
             UseBallGrid = grid;
-            std::srand(seed);
+            Srand(seed);
             for (int k = 0; k < 4; ++k)
                 Form1->Timer1Timer(nullptr);
             after[grid ? 0 : 1].Take();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw/changes.h"
+#include "game/random.h"
 #include "settings/options.h"
 #include "tests/unit/game_scene.h"
 
@@ -114,7 +115,7 @@ private:
         mes[0] = 0;
         mo = moTitle;
         rng.seed(seed);
-        std::srand(seed);
+        Srand(seed);
         Form1->Title();
         Form1->Timer1->SetEnabled(false);  // only this test ticks
         // Whatever the last run left on the view: the first tick copies whole surfaces either way.

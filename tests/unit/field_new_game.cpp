@@ -1,9 +1,9 @@
 // New game: the walled map, the first tubes, the banner, play mode and brick style 0.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
+#include "game/random.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 TEST(NewGame, MapAndTubesForAFixedSeed)
 {
     MakeForm(5);
-    std::srand(11);
+    Srand(11);
     Form1->Shoki();
     // Seed 11, worked out from the generator's values. Row 2 takes draws 0 to 21 and is a brick
     // unless the draw is a multiple of 3 (1989311423: brick; 665249397: empty). Row 3 takes
@@ -32,7 +32,7 @@ TEST(NewGame, MapAndTubesForAFixedSeed)
     EXPECT_EQ(ii[5], 0);
     EXPECT_EQ(ik, 5);
     EXPECT_EQ(lv, 5);
-    EXPECT_EQ(std::rand(), 1838760899) << "nothing drawn after the fifth tube";
+    EXPECT_EQ(Rand(), 1838760899) << "nothing drawn after the fifth tube";
     int bricks = 0, spikes = 0, tubeCells = 0;
     for (int row = 0; row < WY; ++row)
         for (int col = 0; col < WX; ++col) {

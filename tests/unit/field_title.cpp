@@ -1,9 +1,9 @@
 // The title screen: its map, its counters, its balls and its texts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "game/balls.h"
+#include "game/random.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(TitleScreen, MapIsBricksScatteredInsideWithEmptyTopRowAndSides)
     EXPECT_EQ(MapRow(1), ".BB.B.B.....B...B.B.B.B.");
     EXPECT_EQ(MapRow(WY - 1), "..................B.....") << "the bottom row can hold bricks";
     EXPECT_EQ(bricks, 93);
-    EXPECT_EQ(std::rand(), 1529046049) << "one draw for each of the 22 x 20 inner cells, row 0 included";
+    EXPECT_EQ(Rand(), 1529046049) << "one draw for each of the 22 x 20 inner cells, row 0 included";
     EXPECT_EQ(mo, moTitle);
     EXPECT_TRUE(Form1->Timer1->Enabled());
 }
@@ -77,20 +77,14 @@ TEST(TitleScreen, FirstBallEntersOnTheThirdTickAndStepsAtOnce)
     Tick();
     Tick();
     EXPECT_EQ(LiveBalls(), 0);
-    // A seed whose column lies inside the field, so that the ball is kept.
-    unsigned seed = 1;
-    for (;; ++seed) {
-        std::srand(seed);
-        if (std::rand() % WX < WX - 1)
-            break;
-    }
-    std::srand(seed);
-    const int col = 1 + std::rand() % WX;
-    const int h = 2 * (std::rand() % 2) - 1;
-    const int after = std::rand();
-    std::srand(seed);
+    // After seed 1 the draws are 1804289383, 846930886, 1681692777: column 1 + 1804289383 % 24
+    // = 8, inside the field so the ball is kept; heading 846930886 % 2 = 0, to the left.
+    ASSERT_EQ(WX, 24);
+    const int col = 8;
+    const int h = -1;
+    Srand(1);
     Tick();
-    EXPECT_EQ(std::rand(), after) << "the title tick draws the column and the direction, nothing else";
+    EXPECT_EQ(Rand(), 1681692777) << "the title tick draws the column and the direction, nothing else";
     ASSERT_EQ(LiveBalls(), 1);
     EXPECT_EQ(t[0], bkGrey);
     EXPECT_EQ(tx[0], Cell * col);

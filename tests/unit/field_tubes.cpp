@@ -1,9 +1,9 @@
 // Tubes, armour and items placed at random cells.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "field/tubes.h"
+#include "game/random.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -14,8 +14,8 @@ struct Pick {
 
 Pick Next()
 {
-    const int c = std::rand() % (WX - 2);
-    const int r = std::rand() % (WY - 4);
+    const int c = Rand() % (WX - 2);
+    const int r = Rand() % (WY - 4);
     return {1 + c, 2 + r};
 }
 
@@ -23,7 +23,7 @@ Pick Next()
 unsigned SeedForColumn(int col)
 {
     for (unsigned s = 1;; ++s) {
-        std::srand(s);
+        Srand(s);
         if (col == 0 || Next().col == col)
             return s;
     }
@@ -48,9 +48,9 @@ protected:
 TEST_F(Tubes, PlacesATubeWithCapacityTenInTheLowestFreeSlot)
 {
     ii[0] = 4;  // slot 0 busy, slot 1 free
-    std::srand(9);
+    Srand(9);
     const Pick p = Next();
-    std::srand(9);
+    Srand(9);
     SetTutu();
     EXPECT_EQ(At(p.col, p.row), ccTube);
     EXPECT_EQ(ii[1], 10);
@@ -76,9 +76,9 @@ TEST_P(TubeArmour, FollowsTheLevelBeforeThePlacement)
     Scene(ccBrick);
     lv = GetParam().lv;
     const unsigned seed = SeedForColumn(5);
-    std::srand(seed);
+    Srand(seed);
     const Pick p = Next();
-    std::srand(seed);
+    Srand(seed);
     SetTutu();
     const TCellCode around = GetParam().armour ? ccArmour : ccBrick;
     EXPECT_EQ(At(p.col, p.row - 1), around);
@@ -104,10 +104,10 @@ TEST_F(Tubes, ArmourNeverReplacesAWallOrAnotherTube)
         Scene();
         lv = 18;
         const unsigned seed = SeedForColumn(col);
-        std::srand(seed);
+        Srand(seed);
         const Pick p = Next();
         Tube(0, col == 1 ? 2 : WX - 3, p.row);  // the neighbour on the inner side is a tube
-        std::srand(seed);
+        Srand(seed);
         SetTutu();
         ASSERT_EQ(At(p.col, p.row), ccTube);
         EXPECT_EQ(At(0, p.row), ccWall);
@@ -122,31 +122,31 @@ TEST_F(Tubes, ArmourNeverReplacesAWallOrAnotherTube)
 TEST_F(Tubes, GivesUpAtTheHundredthDrawWithoutLookingAtIt)
 {
     // Only the cell of the 100th draw is free: it is drawn but never taken.
-    std::srand(21);
+    Srand(21);
     Pick p{};
     for (int k = 0; k < 100; ++k)
         p = Next();
-    const int after = std::rand();
+    const int after = Rand();
     FillAreaWithTubes();
     At(p.col, p.row) = ccEmpty;
-    std::srand(21);
+    Srand(21);
     SetTutu();
     EXPECT_EQ(At(p.col, p.row), ccEmpty);
     EXPECT_EQ(ik, 0);
     EXPECT_EQ(lv, 0);
     EXPECT_EQ(ii[0], 0);
-    EXPECT_EQ(std::rand(), after) << "exactly 100 cells drawn";
+    EXPECT_EQ(Rand(), after) << "exactly 100 cells drawn";
 }
 
 TEST_F(Tubes, TakesTheNinetyNinthCandidate)
 {
-    std::srand(21);
+    Srand(21);
     Pick p{};
     for (int k = 0; k < 99; ++k)
         p = Next();
     FillAreaWithTubes();
     At(p.col, p.row) = ccHeart;
-    std::srand(21);
+    Srand(21);
     SetTutu();
     EXPECT_EQ(At(p.col, p.row), ccTube);
     EXPECT_EQ(ii[0], 10);
@@ -157,16 +157,16 @@ TEST_F(Tubes, FullTableStillDrawsACellButChangesNothing)
 {
     for (int j = 0; j < TubeSlots; ++j)
         Tube(j, 1 + j, 3);
-    std::srand(5);
+    Srand(5);
     const Pick p = Next();
-    const int after = std::rand();
+    const int after = Rand();
     const TCellCode before = At(p.col, p.row);
-    std::srand(5);
+    Srand(5);
     SetTutu();
     EXPECT_EQ(At(p.col, p.row), before);
     EXPECT_EQ(ik, 8);
     EXPECT_EQ(lv, 0);
-    EXPECT_EQ(std::rand(), after);
+    EXPECT_EQ(Rand(), after);
 }
 
 TEST_F(Tubes, ItemNeverReplacesATubeButAnythingElse)
@@ -185,10 +185,10 @@ TEST_F(Tubes, ItemNeverReplacesATubeButAnythingElse)
 TEST_F(Tubes, RandomItemIsDrawnAfterItsCell)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        std::srand(seed);
+        Srand(seed);
         const Pick p = Next();
-        const int k = std::rand() % 7;
-        std::srand(seed);
+        const int k = Rand() % 7;
+        Srand(seed);
         SetItem(ccEmpty);
         const TCellCode want = ItemTable[k];
         ASSERT_EQ(At(p.col, p.row), want) << "seed " << seed;
@@ -198,7 +198,7 @@ TEST_F(Tubes, RandomItemIsDrawnAfterItsCell)
 
 TEST_F(Tubes, ItemsAndTubesStayInsideThePlacementArea)
 {
-    std::srand(3);
+    Srand(3);
     for (int n = 0; n < 2000; ++n)
         SetItem(ccDiamond);
     for (int row = 0; row < WY; ++row)

@@ -1,10 +1,10 @@
 // Balls in play: how they move, what they break, what cells do to them, tubes and spawns.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "game/balls.h"
+#include "game/random.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -378,7 +378,7 @@ TEST_F(Balls, LastButOneTubeGoingBringsARefillOfTubesAndSpikes)
     // 3978157 % 16 = 13 put the first tube in column 14, row 15. The fifth spikes cell first
     // comes out as 9,9 (1559964282 % 22 = 8, 1484758023 % 16 = 7), where the old tube stands,
     // and is drawn again: 3,11.
-    std::srand(17);
+    Srand(17);
     PassBalls();
     const int tubes[5][3] = {{0, 14, 15}, {2, 4, 17}, {3, 10, 9}, {4, 14, 10}, {5, 9, 15}};  // slot, column, row
     const int spikes[5][2] = {{22, 5}, {16, 9}, {16, 15}, {19, 12}, {3, 11}};
@@ -397,7 +397,7 @@ TEST_F(Balls, LastButOneTubeGoingBringsARefillOfTubesAndSpikes)
     EXPECT_EQ(ii[6], 0);
     EXPECT_EQ(ik, 6);
     EXPECT_EQ(lv, 5);
-    EXPECT_EQ(std::rand(), 808154853) << "22 draws: ten cells and the one drawn again";
+    EXPECT_EQ(Rand(), 808154853) << "22 draws: ten cells and the one drawn again";
     int tubeCells = 0, spikeCells = 0;
     for (int i = 0; i < WX * WY; ++i) {
         tubeCells += g1[i] == ccTube;
@@ -412,7 +412,7 @@ TEST_F(Balls, RefillWithAHugeCountFromTheSettingsStillEnds)
     pref[4] = 2000000000;
     Tube(0, 5, 5, 1);
     Ball(0, 5, 4);
-    std::srand(8);
+    Srand(8);
     PassBalls();
     EXPECT_EQ(ik, 8);
     int spikes = 0;
@@ -440,16 +440,16 @@ TEST_F(Balls, EggBringsFiveBirdsAtTheTop)
     // A seed giving five different columns, so that every bird can fall.
     int cols[5], dirs[5];
     for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
+        Srand(seed);
         bool apart = true;
         for (int n = 0; n < 5; ++n) {
-            cols[n] = 1 + std::rand() % (WX - 2);
-            dirs[n] = 2 * (std::rand() % 2) - 1;
+            cols[n] = 1 + Rand() % (WX - 2);
+            dirs[n] = 2 * (Rand() % 2) - 1;
             for (int m = 0; m < n; ++m)
                 apart = apart && cols[m] != cols[n];
         }
         if (apart) {
-            std::srand(seed);
+            Srand(seed);
             break;
         }
     }
@@ -476,16 +476,16 @@ TEST_F(Balls, EggWithThreeFreeSlotsBringsThreeBirdsAndDrawsOnlyForThem)
     Put(8, 5, ccEgg);
     Put(8, 6, ccWall);
     Ball(508, 8, 4);
-    std::srand(12);
+    Srand(12);
     for (int n = 0; n < 6; ++n)
-        std::rand();
-    const int after = std::rand();
-    std::srand(12);
+        Rand();
+    const int after = Rand();
+    Srand(12);
     PassBalls();
     EXPECT_EQ(LiveBalls(), 512);
     EXPECT_EQ(t[509], bkBird);
     EXPECT_EQ(t[511], bkBird);
-    EXPECT_EQ(std::rand(), after);
+    EXPECT_EQ(Rand(), after);
 }
 
 TEST_F(Balls, StarDuringABurstStartsItAfresh)

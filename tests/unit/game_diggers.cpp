@@ -1,10 +1,10 @@
 // Diggers: their odds and kinds by level, entry, digging, moving, spikes and leaving.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "game/diggers.h"
+#include "game/random.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -54,9 +54,9 @@ TEST_P(SpawnOdds, FollowTheLevel)
     for (unsigned seed = 1; seed <= 6000; ++seed) {
         d[0] = 0;
         dl[0] = 3;
-        std::srand(seed);
-        const bool due = std::rand() % GetParam().odds == 0;
-        std::srand(seed);
+        Srand(seed);
+        const bool due = Rand() % GetParam().odds == 0;
+        Srand(seed);
         SpawnDigger();
         ASSERT_EQ(d[0] != 0, due) << "seed " << seed;
         if (!due)
@@ -101,7 +101,7 @@ TEST_F(Diggers, SpawnTakesKindHeadingAndPlaceFromTheDrawsInOrder)
     lv = 36;
     for (const auto& c : cases) {
         d[0] = 0;
-        std::srand(c.seed);
+        Srand(c.seed);
         SpawnDigger();
         EXPECT_EQ(d[0], c.kind) << "seed " << c.seed;
         EXPECT_EQ(dh[0], c.h);
@@ -116,27 +116,27 @@ TEST_F(Diggers, FullTableStopsAfterTheFirstDraw)
         Digger(j, 1, hdRight, 0, 5);
     unsigned seed = 1;
     for (;; ++seed) {
-        std::srand(seed);
-        if (std::rand() % 256 == 0)
+        Srand(seed);
+        if (Rand() % 256 == 0)
             break;
     }
-    std::srand(seed);
-    std::rand();
-    const int after = std::rand();
-    std::srand(seed);
+    Srand(seed);
+    Rand();
+    const int after = Rand();
+    Srand(seed);
     SpawnDigger();
-    EXPECT_EQ(std::rand(), after);
+    EXPECT_EQ(Rand(), after);
 }
 
 // A seed under which a play tick at lv 0 draws no item and spawns a digger heading h.
 unsigned SeedForEntry(int h)
 {
     for (unsigned s = 1;; ++s) {
-        std::srand(s);
-        const int item = std::rand() % 40;
-        const int chance = std::rand() % 256;
-        std::rand();  // kind: one kind only at lv 0, still a draw
-        const int heading = std::rand() % 4;
+        Srand(s);
+        const int item = Rand() % 40;
+        const int chance = Rand() % 256;
+        Rand();  // kind: one kind only at lv 0, still a draw
+        const int heading = Rand() % 4;
         if (item != 0 && chance == 0 && heading == h)
             return s;
     }
@@ -145,30 +145,30 @@ unsigned SeedForEntry(int h)
 TEST_F(Diggers, EnteringAtTheLeftWallStandsInColumnOneAfterItsFirstTick)
 {
     const unsigned seed = SeedForEntry(hdRight);
-    std::srand(seed);
+    Srand(seed);
     for (int k = 0; k < 4; ++k)
-        std::rand();
-    const int row = 2 + std::rand() % (WY - 2);
-    const int after = std::rand();
-    std::srand(seed);
+        Rand();
+    const int row = 2 + Rand() % (WY - 2);
+    const int after = Rand();
+    Srand(seed);
     Tick();
     ASSERT_EQ(d[0], 1);
     EXPECT_EQ(dh[0], hdRight);
     EXPECT_EQ(dx[0], Cell);
     EXPECT_EQ(dy[0], Cell * row);
     EXPECT_TRUE(Shows(Frame(), 1, row, DiggerColumn(1), 0));
-    EXPECT_EQ(std::rand(), after) << "a kind 1 digger draws nothing when it moves";
+    EXPECT_EQ(Rand(), after) << "a kind 1 digger draws nothing when it moves";
 }
 
 TEST_F(Diggers, EnteringAtTheLeftWallFacingABrickIsDrawnOnTheWall)
 {
     const unsigned seed = SeedForEntry(hdRight);
-    std::srand(seed);
+    Srand(seed);
     for (int k = 0; k < 4; ++k)
-        std::rand();
-    const int row = 2 + std::rand() % (WY - 2);
+        Rand();
+    const int row = 2 + Rand() % (WY - 2);
     Put(1, row, ccBrick);
-    std::srand(seed);
+    Srand(seed);
     Tick();
     EXPECT_EQ(dx[0], 0);
     EXPECT_EQ(dl[0], 1);
@@ -273,10 +273,10 @@ TEST_F(Diggers, DrawsOverABallInItsCell)
 unsigned SeedForSpikes(int odds)
 {
     for (unsigned s = 1;; ++s) {
-        std::srand(s);
-        const int item = std::rand() % 40;
-        const int chance = std::rand() % 256;
-        const int spikes = std::rand() % odds;
+        Srand(s);
+        const int item = Rand() % 40;
+        const int chance = Rand() % 256;
+        const int spikes = Rand() % odds;
         if (item != 0 && chance != 0 && spikes == 0)
             return s;
     }
@@ -302,7 +302,7 @@ TEST_P(Spikes, OnlyInEmptyInnerCellsBelowRowTwo)
     const int fromCol = c.h == hdRight ? c.col - 1 : c.h == hdLeft ? c.col + 1 : c.col;
     const int fromRow = c.h == hdDown ? c.row - 1 : c.h == hdUp ? c.row + 1 : c.row;
     Digger(0, c.kind, c.h, fromCol, fromRow);
-    std::srand(SeedForSpikes(c.kind == 2 ? 12 : c.kind == 3 ? 10 : 8));
+    Srand(SeedForSpikes(c.kind == 2 ? 12 : c.kind == 3 ? 10 : 8));
     Tick();
     ASSERT_EQ(dx[0], Cell * c.col);
     ASSERT_EQ(dy[0], Cell * c.row);
@@ -327,7 +327,7 @@ TEST_F(Diggers, SpikesNeverReplaceAnItem)
 {
     Put(5, 8, ccHeart);
     Digger(0, 4, hdRight, 4, 8);
-    std::srand(SeedForSpikes(8));
+    Srand(SeedForSpikes(8));
     Tick();
     EXPECT_EQ(dx[0], 5 * Cell);
     EXPECT_EQ(At(5, 8), ccHeart);

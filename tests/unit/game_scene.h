@@ -2,12 +2,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "draw/sheet.h"
 #include "game/diggers.h"
+#include "game/random.h"
 #include "game/score.h"
 #include "game/snapshot.h"
 #include "game/state.h"
@@ -115,7 +115,7 @@ inline unsigned CalmSeed(int ticks)
     TStateSnapshot scene, now;
     scene.Take();
     for (unsigned s = 1;; ++s) {
-        std::srand(s);
+        Srand(s);
         bool calm = true;
         for (int k = 0; k < ticks && calm; ++k) {
             RandomItem();
@@ -137,7 +137,7 @@ inline unsigned CalmSeed(int ticks)
 
 inline void Calm(int ticks)
 {
-    std::srand(CalmSeed(ticks));
+    Srand(CalmSeed(ticks));
 }
 
 // Whether a 24 x 24 cell of a surface equals a cell of the sheet (positions in cells).

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "game/random.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -147,24 +147,24 @@ TEST_F(Score, RandomItemComesWithOneChanceInForty)
     // Seeds whose first draw gives 0 and 1 modulo 40; the digger's draw follows.
     unsigned hit = 0, miss = 0;
     for (unsigned s = 1; !hit || !miss; ++s) {
-        std::srand(s);
-        const int r = std::rand() % 40;
+        Srand(s);
+        const int r = Rand() % 40;
         if (r == 0 && !hit)
             hit = s;
         if (r == 1 && !miss)
             miss = s;
     }
-    std::srand(miss);
+    Srand(miss);
     Tick();
     for (int i = 0; i < WX * WY; ++i)
         ASSERT_TRUE(g1[i] == ccEmpty || g1[i] == ccWall);
 
-    std::srand(hit);
-    std::rand();
-    const int col = 1 + std::rand() % (WX - 2);
-    const int row = 2 + std::rand() % (WY - 4);
-    const TCellCode item = ItemTable[std::rand() % 7];
-    std::srand(hit);
+    Srand(hit);
+    Rand();
+    const int col = 1 + Rand() % (WX - 2);
+    const int row = 2 + Rand() % (WY - 4);
+    const TCellCode item = ItemTable[Rand() % 7];
+    Srand(hit);
     Tick();
     EXPECT_EQ(At(col, row), item);
     EXPECT_TRUE(Shows(Background(), col, row, item, 1));

@@ -43,10 +43,13 @@ TEST(Tick, EveryModeEndsWithAPlainCopyOfTheFrameOntoTheView)
 
 // The tick's copy onto the view names its own mode: a copy under another mode just before,
 // such as a stray blackening or a glyph-style paint onto the view, is not carried into it.
+// Nothing is reset in between, and every tick copies the whole frame, so the tick's copy alone
+// decides what the view shows.
 TEST(Tick, ViewCopyIsPlainWhateverCopyWentBefore)
 {
     MakeForm(1);
     Form1->Shoki();
+    UseWholeSurfaces = true;
     const struct {
         const char* name;
         void (*stray)();
@@ -55,8 +58,10 @@ TEST(Tick, ViewCopyIsPlainWhateverCopyWentBefore)
         {"painted", [] { Form1->BitBlt(View(), 0, 0, SCX, SCY, Sheet(), 0, 0, cmSrcPaint); }},
     };
     for (const auto& s : strays) {
-        Smear();
+        Tick();
+        ASSERT_TRUE(ViewShowsFrame()) << s.name;
         s.stray();
+        ASSERT_FALSE(ViewShowsFrame()) << s.name << ": the stray copy changed nothing";
         Tick();
         EXPECT_TRUE(ViewShowsFrame()) << s.name;
     }

@@ -1,6 +1,7 @@
 // Pointer input: starting a game, toggling bricks by press and drag, leaving game over.
 #include <gtest/gtest.h>
 
+#include "game/random.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
@@ -172,12 +173,12 @@ TEST_F(Pointer, PressOnTheTitleStartsAGameAndEditsNothing)
 {
     Form1->Title();
     sxx = syy = 0;
-    std::srand(4);
+    Srand(4);
     Down(In(6), In(6));
     ASSERT_EQ(mo, moPlay);
     // The same game drawn again from the same seed: the press changed no cell.
     const std::vector<TCellCode> made(g1, g1 + WX * WY);
-    std::srand(4);
+    Srand(4);
     Form1->Shoki();
     EXPECT_EQ(std::vector<TCellCode>(g1, g1 + WX * WY), made);
     // The button still held: the first move, even in the same cell, toggles it.

@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "draw/sheet.h"
+#include "game/state.h"
+
 namespace {
 
-constexpr int C = 24;
+constexpr int C = Cell;
 
 class Sheet : public ::testing::Test {
 protected:
@@ -42,26 +45,31 @@ protected:
 std::vector<std::pair<int, int>> PictureCells()
 {
     std::vector<std::pair<int, int>> v;
-    for (int col : {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15}) v.push_back({0, col});
-    for (int col : {1, 2, 3, 4, 5, 6, 7, 8, 15}) v.push_back({1, col});
-    for (int col : {1, 2}) v.push_back({2, col});
-    for (int col = 0; col < 16; ++col) v.push_back({3, col});
+    for (int kind = bkGrey; kind <= bkBird; ++kind) v.push_back({0, BallColumn(kind)});
+    for (int kind = 1; kind <= 4; ++kind) {
+        v.push_back({0, DiggerColumn(kind)});
+        v.push_back({0, DiggerColumn(kind) + 1});
+    }
+    for (int code = ccSpikes; code <= ccStar; ++code) v.push_back({CodeRow(code), CodeColumn(code)});
+    v.push_back({NearFullRow, NearFullColumn});
+    for (int code : {ccWall, ccArmour}) v.push_back({CodeRow(code), CodeColumn(code)});
+    for (int style = 0; style < 16; ++style) v.push_back({StyleRow, style});
     return v;
 }
 
 TEST_F(Sheet, IsSixteenByTenCells)
 {
-    EXPECT_EQ(img.width(), 384);
-    EXPECT_EQ(img.height(), 240);
+    EXPECT_EQ(img.width(), 16 * C);
+    EXPECT_EQ(img.height(), 10 * C);
 }
 
 // Text is ORed onto the frame, so any grey in a glyph cell would tint what lies under it.
 TEST_F(Sheet, GlyphsArePureWhiteOnPureBlack)
 {
     for (int code = 32; code < 128; ++code) {
-        const int row = code / 16 + 2, col = code & 15;
+        const auto k = static_cast<signed char>(code);
         int white = 0;
-        for (QRgb p : Pixels(row, col)) {
+        for (QRgb p : Pixels(GlyphRow(k), GlyphColumn(k))) {
             ASSERT_TRUE(p == 0 || p == 0xFFFFFF) << "code " << code << " has pixel " << std::hex << p;
             white += p == 0xFFFFFF;
         }
@@ -77,15 +85,18 @@ TEST_F(Sheet, GlyphsAreAllDifferent)
 {
     std::set<std::vector<QRgb>> seen;
     for (int code = 32; code < 128; ++code)
-        EXPECT_TRUE(seen.insert(Pixels(code / 16 + 2, code & 15)).second) << "code " << code << " repeats a glyph";
+        EXPECT_TRUE(seen.insert(Pixels(GlyphRow(static_cast<signed char>(code)), GlyphColumn(static_cast<signed char>(code)))).second) << "code " << code << " repeats a glyph";
 }
 
 // The empty cell must match a cell cleared by blackening, and unused cells hold nothing.
 TEST_F(Sheet, EmptyAndUnusedCellsArePureBlack)
 {
-    std::vector<std::pair<int, int>> black = {{1, 0}, {0, 0}, {0, 5}, {0, 6}, {0, 7}};
-    for (int col = 9; col <= 14; ++col) black.push_back({1, col});
-    for (int col = 3; col <= 15; ++col) black.push_back({2, col});
+    std::vector<std::pair<int, int>> black = {{CodeRow(ccEmpty), CodeColumn(ccEmpty)}, {0, BallColumn(bkNone)}};
+    // Row 0 between the balls and the diggers, the codes 9 .. 14 that no cell has, and the
+    // brick-code row past the armour.
+    for (int col = BallColumn(bkBird) + 1; col < DiggerColumn(1); ++col) black.push_back({0, col});
+    for (int code = ccStar + 1; code < NearFullColumn; ++code) black.push_back({CodeRow(code), CodeColumn(code)});
+    for (int code = ccArmour + 1; code < 32; ++code) black.push_back({CodeRow(code), CodeColumn(code)});
     for (auto [row, col] : black) EXPECT_TRUE(AllBlack(row, col)) << "row " << row << " column " << col;
 }
 
@@ -100,7 +111,7 @@ TEST_F(Sheet, EveryPictureIsDrawnAndNoTwoAreAlike)
 
 TEST_F(Sheet, BrickCellStartsAsStyleZero)
 {
-    EXPECT_EQ(Pixels(2, 0), Pixels(3, 0));
+    EXPECT_EQ(Pixels(BrickCellRow, BrickCellColumn), Pixels(StyleRow, 0));
 }
 
 // Bricks sit side by side, so a style with black in it would show holes in a wall.
@@ -108,14 +119,14 @@ TEST_F(Sheet, StylesFillTheirCellExceptOctagonAndSkull)
 {
     for (int s = 0; s < 16; ++s) {
         if (s == 11 || s == 15) continue;
-        for (QRgb p : Pixels(3, s)) ASSERT_NE(p, 0u) << "style " << s << " has a black pixel";
+        for (QRgb p : Pixels(StyleRow, s)) ASSERT_NE(p, 0u) << "style " << s << " has a black pixel";
     }
 }
 
 TEST_F(Sheet, DiggersHaveASecondPose)
 {
     for (int kind = 1; kind <= 4; ++kind) {
-        const int first = 2 * kind + 6;
+        const int first = DiggerColumn(kind);
         EXPECT_FALSE(AllBlack(0, first + 1)) << "digger " << kind;
         EXPECT_NE(Pixels(0, first), Pixels(0, first + 1)) << "digger " << kind;
     }

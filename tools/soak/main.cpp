@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "demo/perform.h"
 #include "game/state.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
@@ -33,6 +35,17 @@
 #include "tools/soak/steer.h"
 
 namespace {
+
+// One input as a replay script gives it, carried out the way the driver and demos do.
+void Do(Op op, std::int64_t a = 0, std::int64_t b = 0, int button = 0)
+{
+    Command c;
+    c.op = op;
+    c.a = a;
+    c.b = b;
+    c.button = button;
+    Perform(c);
+}
 
 struct Options {
     long long ticks = 1000000;
@@ -64,7 +77,7 @@ public:
     {
         for (long long n = 0; n < opt.ticks; ++n) {
             Inputs();
-            Form1->Timer1Timer(Form1->Timer1);
+            Do(Op::Tick);
             ++ticks;
             ++pendingTicks;
             ++stats[std::string("ticks ") + ModeName()];
@@ -196,9 +209,8 @@ private:
     void Down(TMouseButton b, int x, int y)
     {
         static const char* names[] = {"left", "right", "middle"};
-        static const TShiftFlag held[] = {ssLeft, ssRight, ssMiddle};
         Log("down " + std::to_string(x) + " " + std::to_string(y) + " " + names[b]);
-        Form1->PaintBox1MouseDown(Form1->PaintBox1, b, TShiftState{held[b]}, x, y);
+        Do(Op::Down, x, y, static_cast<int>(b));
         ++stats[std::string("down ") + names[b]];
         After("down");
     }
@@ -206,7 +218,7 @@ private:
     void Move(bool left, int x, int y)
     {
         Log("move " + std::to_string(x) + " " + std::to_string(y) + (left ? " left" : " none"));
-        Form1->PaintBox1MouseMove(Form1->PaintBox1, left ? TShiftState{ssLeft} : TShiftState{}, x, y);
+        Do(Op::Move, x, y, left ? 1 : 0);
         ++stats[left ? "move left" : "move none"];
         After("move");
     }
@@ -214,7 +226,7 @@ private:
     void Pause()
     {
         Log("pause");
-        Form1->Pause1Click(Form1->Pause1);
+        Do(Op::Pause);
         ++stats["pause"];
         After("pause");
     }
@@ -222,7 +234,7 @@ private:
     void Reset()
     {
         Log("reset");
-        Form1->Reset1Click(Form1->Reset1);
+        Do(Op::Reset);
         ++stats["reset"];
         After("reset");
     }
@@ -253,7 +265,7 @@ private:
     {
         const std::int32_t v = TubeCounts[Between(0, std::size(TubeCounts) - 1)];
         Log("pref 4 " + std::to_string(v));
-        pref[4] = v;
+        Do(Op::Pref, 4, v);
         ++stats["pref 4"];
     }
 
@@ -411,7 +423,16 @@ int Parent(const char* self)
     }
     auto reap = [&] {
         int status = 0;
-        const pid_t pid = wait(&status);
+        pid_t pid;
+        while ((pid = wait(&status)) < 0 && errno == EINTR) {
+        }
+        if (pid < 0) {
+            // No child left to wait for, yet some were counted running: they are lost.
+            std::perror("pebblorama-soak: wait");
+            failed += static_cast<int>(running.size());
+            running.clear();
+            return;
+        }
         for (auto it = running.begin(); it != running.end(); ++it) {
             if (it->pid != pid)
                 continue;
@@ -439,8 +460,16 @@ int Parent(const char* self)
         const std::string size = std::to_string(Sizes[k].first) + "x" + std::to_string(Sizes[k].second);
         const std::string t = std::to_string(ticks), s = std::to_string(given.seed + k);
         const pid_t pid = fork();
+        if (pid < 0) {
+            std::fprintf(stderr, "pebblorama-soak: the %s run cannot start: %s\n", size.c_str(), std::strerror(errno));
+            ++failed;
+            continue;
+        }
         if (pid == 0) {
-            std::freopen(file.c_str(), "w", stdout);
+            if (!std::freopen(file.c_str(), "w", stdout)) {
+                std::perror("pebblorama-soak: output file");
+                _exit(127);
+            }
             execl(self, self, "--size", size.c_str(), "--ticks", t.c_str(), "--seed", s.c_str(), static_cast<char*>(nullptr));
             std::perror("pebblorama-soak: exec");
             _exit(127);
