@@ -51,9 +51,15 @@ test:
 	 SOAK_TICKS=50000 FUZZ_FILES=20000 tools/test.sh
 
 # The game, its desktop entry, icons, metadata and manual page under PREFIX (default
-# /usr/local; DESTDIR works as usual): the game lands in PREFIX/games, stripped.
-install: game
-	cmake --install $(BUILD) --strip $(if $(PREFIX),--prefix $(PREFIX))
+# /usr/local; DESTDIR works as usual): the game lands in PREFIX/games, stripped. Only the game
+# is built. The prefix is configured, not only given to the install, so that the game knows the
+# folder it is installed into and keeps its settings in the player's configuration folder there.
+install:
+	@tools/deps.sh build
+	@$(MAKE) configure
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX:PATH=$(abspath $(or $(PREFIX),/usr/local)) > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
+	cmake --install $(BUILD) --strip
 
 # build/pebblorama_VERSION_ARCH.deb, installed under /usr; CPack strips the game.
 package:
