@@ -5,56 +5,72 @@ JOBS ?= $(shell nproc)
 # No "Entering directory" line for every make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run display test install package bench soak long-run sanitized-tests clean
+.PHONY: all deps configure game build run display test install package bench soak long-run sanitized-tests clean
 
 all: build
 
+# Every package any target below needs; each target asks only for its own set.
 deps:
 	@tools/deps.sh
 
-# Configures build folder $(1) with options $(2) only when it has no build yet; later builds
-# configure themselves again when a CMakeLists.txt changes.
-configure_once = [ -f $(1)/CMakeCache.txt ] || cmake -S . -B $(1) $(2)
+# The one set of flags for $(BUILD), whichever command configures it, so that `make run` and
+# `make test` never rebuild what the other built. Warnings are errors, as in CI.
+BUILD_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_WERROR=ON
+# A new $(BUILD) leaves the tests out (their packages may be missing); `make test` adds them,
+# which builds nothing the game needs again.
+configure:
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(BUILD_FLAGS) > /dev/null; \
+	 else cmake -S . -B $(BUILD) $(BUILD_FLAGS) -DPEBBLORAMA_TESTS=OFF; fi
 
-configure: deps
-	@$(call configure_once,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIG))
-	@$(if $(CONFIG),cmake -S . -B $(BUILD) $(CONFIG) > /dev/null)
-
-build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
-
-# The game alone, once a display is known to be there; `make test` builds the rest.
-run: display
+# The game alone.
+game:
+	@tools/deps.sh build
 	@$(MAKE) configure
 	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
+
+# Everything the build folder holds, tests and tools included.
+build:
+	@tools/deps.sh test
+	@$(MAKE) configure
+	@cmake -S . -B $(BUILD) -DPEBBLORAMA_TESTS=ON > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# The game, once a display is known to be there; `make test` builds the rest.
+run: display game
 	$(BUILD)/pebblorama
 
 # One line, not a second one from make about a failed command.
 display:
 	@$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error the game needs a desktop session, and neither DISPLAY nor WAYLAND_DISPLAY is set))
 
-# Warnings are errors here, as in CI; `make run` keeps whatever the build tree was set to.
-test: CONFIG = -DPEBBLORAMA_WERROR=ON
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) sanitized-tests CONFIG="$(CONFIG)"
-	$(MAKE) long-run SOAK_TICKS=50000 FUZZ_FILES=20000 CONFIG="$(CONFIG)"
+# Builds and runs the tests in $(BUILD), then in the sanitizer build, then the long runs there;
+# the logs go to $(BUILD)/test-logs and a short summary ends the output.
+test:
+	@tools/deps.sh test
+	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) BUILD_FLAGS="$(BUILD_FLAGS)" \
+	 SOAK_TICKS=50000 FUZZ_FILES=20000 tools/test.sh
 
 # The game, its desktop entry, icons, metadata and manual page under PREFIX (default
-# /usr/local; DESTDIR works as usual): the game lands in PREFIX/games.
-# The prefix is configured, not only given to the install, so that the game knows the folder
-# it is installed into and keeps its settings in the player's configuration folder there.
-install: CONFIG += -DCMAKE_INSTALL_PREFIX:PATH=$(abspath $(or $(PREFIX),/usr/local))
-install: build
-	cmake --install $(BUILD)
+# /usr/local; DESTDIR works as usual): the game lands in PREFIX/games, stripped. Only the game
+# is built. The prefix is configured, not only given to the install, so that the game knows the
+# folder it is installed into and keeps its settings in the player's configuration folder there.
+install:
+	@tools/deps.sh build
+	@$(MAKE) configure
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX:PATH=$(abspath $(or $(PREFIX),/usr/local)) > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
+	cmake --install $(BUILD) --strip
 
-# build/pebblorama_VERSION_ARCH.deb, installed under /usr.
-package: build
+# build/pebblorama_VERSION_ARCH.deb, installed under /usr; CPack strips the game.
+package:
+	@tools/deps.sh package
+	@$(MAKE) game
 	cd $(BUILD) && cpack -G DEB
 
 # One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor.
-bench: deps
-	@$(call configure_once,build-bench,-DCMAKE_BUILD_TYPE=Release -DPEBBLORAMA_BENCH=ON -DPEBBLORAMA_TESTS=OFF)
+bench:
+	@tools/deps.sh bench
+	@[ -f build-bench/CMakeCache.txt ] || cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPEBBLORAMA_BENCH=ON -DPEBBLORAMA_TESTS=OFF
 	@cmake --build build-bench -j $(JOBS) --target bench_tick
 	QT_QPA_PLATFORM=offscreen build-bench/bench/bench_tick
 
@@ -64,19 +80,19 @@ soak:
 # Random games and random settings files in the sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), optimised so that many ticks fit in the time.
 SAN_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tools/soak/lsan.supp:print_suppressions=0
-ASAN_CONFIG = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON $(CONFIG)
-# A sanitizer tree from before it had tests gets them now.
-asan_configure = $(call configure_once,$(ASAN_BUILD),$(ASAN_CONFIG)) && cmake -S . -B $(ASAN_BUILD) -DPEBBLORAMA_TESTS=ON $(CONFIG) > /dev/null
-long-run: deps
-	@$(call asan_configure)
+ASAN_FLAGS = $(BUILD_FLAGS) -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON
+long-run:
+	@tools/deps.sh test
+	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak pebblorama-prefs-fuzz
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-prefs-fuzz --files $(FUZZ_FILES)
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks $(SOAK_TICKS) --jobs $(JOBS)
 
 # The unit, window and replay tests once more under the sanitizers (the end-to-end ones, with a
 # real X server, and the install tests stay in the plain build).
-sanitized-tests: deps
-	@$(call asan_configure)
+sanitized-tests:
+	@tools/deps.sh test
+	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SAN_RUN) ctest --output-on-failure -j $(JOBS) -LE "e2e|install"
 

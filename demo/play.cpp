@@ -24,6 +24,8 @@ std::size_t next = 0;      // the body command to run next
 std::int64_t ticksRun = 0;  // of a `tick N` at next
 int ticksPerFire = 1;
 bool over = false;
+std::string fileName;  // the recording's, for the caption
+std::string caption;   // the window's own, before the demo's name was added
 
 bool ReadAll(const std::string& path, std::string& text, std::string& error)
 {
@@ -60,10 +62,17 @@ void Pace()
     }
 }
 
+// The caption says that a demo plays, which one, and once it has ended.
+void ShowCaption()
+{
+    Form1->SetCaption(caption + " - " + fileName + (over ? " (ended)" : ""));
+}
+
 void End()
 {
     over = true;
     Form1->Timer1->SetEnabled(false);
+    ShowCaption();
     if (!options.exitAtEnd)
         return;  // the last frame stays until the player quits
     const std::string line = StateLine();
@@ -106,6 +115,7 @@ void Play()
         // while the last frame stays, else on stderr before the program ends with exit code 1.
         over = true;
         Form1->Timer1->SetEnabled(false);
+        ShowCaption();
         if (!options.exitAtEnd)
             throw;
         std::string what = "an unknown error";
@@ -150,6 +160,7 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
         return false;
     }
     options = given;
+    fileName = path.substr(path.rfind('/') + 1);
     playing = true;
     StartFromHeader(demo);
     return true;
@@ -166,6 +177,8 @@ void StopPlaying()
     ticksRun = 0;
     ticksPerFire = 1;
     over = false;
+    fileName.clear();
+    caption.clear();
 }
 
 TBoundHandler Played(const std::string& name, TBoundHandler handler)
@@ -183,4 +196,12 @@ TBoundHandler Played(const std::string& name, TBoundHandler handler)
     return handler;
 }
 
-void StartPlaying() { Pace(); }
+void StartPlaying()
+{
+    // Greyed out, the commands a demo ignores look so.
+    for (TMenuItem* item : {Form1->Reset1, Form1->Pause1, Form1->Option1})
+        item->SetEnabled(false);
+    caption = Form1->Caption();
+    ShowCaption();
+    Pace();
+}

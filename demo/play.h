@@ -23,5 +23,7 @@ void StopPlaying();
 // not save the settings.
 TBoundHandler Played(const std::string& name, TBoundHandler handler);
 
-// Sets the timer to the demo's pace; once the windows stand.
+// Sets the timer to the demo's pace, greys out the Reset, Pause and Option commands and names
+// the demo in the window's caption ("Pebblorama - NAME", "Pebblorama - NAME (ended)" at its
+// end); once the windows stand.
 void StartPlaying();

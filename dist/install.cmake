@@ -6,7 +6,14 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # Debian's games policy: games go to games/ under the prefix (/usr/games), not bin/.
 install(TARGETS pebblorama RUNTIME DESTINATION games)
-install(FILES dist/${PEBBLORAMA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry starts the game by its full path under the prefix the install is given at
+# install time (`cmake --install --prefix` included), since only /usr/games and
+# /usr/local/games are in every PATH. A path with a character the entry's format reserves is
+# quoted.
+install(CODE "set(PEBBLORAMA_DESKTOP_IN \"${CMAKE_SOURCE_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop.in\")
+  set(PEBBLORAMA_DESKTOP \"${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop\")")
+install(SCRIPT dist/desktop-entry.cmake)
+install(FILES ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES dist/${PEBBLORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${PEBBLORAMA_ICON_SIZES})
   install(FILES assets/icon/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

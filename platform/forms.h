@@ -179,6 +179,9 @@ public:
     int MinValue() const { return minValue; }
     int MaxValue() const { return maxValue; }
     void SetRange(int lo, int hi);
+    // What the field holds: a whole number as the nearest value in range, anything else the
+    // minimum. Any whole number may be typed; the field shows the nearest value in range once
+    // the focus leaves it.
     int Value() const;
     void SetValue(int v);
     std::string Text() const;
@@ -196,6 +199,9 @@ public:
     void SetCaption(const std::string& c);
     int ShortCut() const { return shortCut; }
     void SetShortCut(int key);  // toolkit key code: F1 0x1030, Esc 0x1000, a letter its code
+    // A disabled item shows greyed out, and neither it nor its key can be chosen.
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool on);
     // Only a handler changes the mark; choosing the item never toggles it by itself.
     bool Checked() const { return checked; }
     void SetChecked(bool on);
@@ -209,6 +215,7 @@ private:
     std::string caption;
     int shortCut = 0;
     bool checked = false;
+    bool enabled = true;
     std::unique_ptr<Peer> peer;
 };
 
@@ -316,7 +323,6 @@ private:
     TColor color = clBackground;
     TPosition position = poDesigned;
     bool showAtStart = false;
-    bool shownOnce = false;
     int clientWidth = 0, clientHeight = 0;
     TControl* activeControl = nullptr;
     TModalResult modalResult = mrNone;

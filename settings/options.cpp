@@ -1,8 +1,6 @@
 // The options dialog: interval, size for the next start, tubes per placement round.
 #include "settings/options.h"
 
-#include <algorithm>
-
 #include "app/form1.h"
 #include "game/state.h"
 #include "settings/memory.h"
@@ -30,20 +28,14 @@ TFrmOption::TFrmOption(TComponent* Owner) : TForm(Owner, "FrmOption", BindHandle
 
 TFrmOption::~TFrmOption() = default;
 
-namespace {
-// A field may still hold typed text below its minimum ("3" on the way to "30"); what the
-// dialog stores stays within its ranges.
-int Read(const TSpinEdit* e) { return std::clamp(e->Value(), e->MinValue(), e->MaxValue()); }
-}  // namespace
-
-// Every field is taken here, as OK is chosen: once the dialog hides, the fields tidy up text
-// they find incomplete.
+// Every field is taken here, as OK is chosen: a number typed outside a field's range ("5000"
+// for the interval, "0" tubes) counts as the nearest end of the range.
 void TFrmOption::Button1Click(TObject*)
 {
-    NewWait = Read(EdtWait);
-    NewSizeX = Read(EdtSizeX);
-    NewSizeY = Read(EdtSizeY);
-    NewTutu = Read(EdtTutu);
+    NewWait = EdtWait->Value();
+    NewSizeX = EdtSizeX->Value();
+    NewSizeY = EdtSizeY->Value();
+    NewTutu = EdtTutu->Value();
     SetModalResult(mrOk);
 }
 

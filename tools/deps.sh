@@ -1,10 +1,33 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need (as root), or says how to.
+# Installs the Debian packages a task needs (as root), or says how to.
+# Usage: deps.sh [build|package|test|bench]...   (no argument: all of them)
+#   build    building and running the game: what `make run` and `make install` need
+#   package  the Debian package (`make package`): the build set and dpkg's tools
+#   test     every test (`make test`): the package set, GoogleTest, an X server and the tools
+#            the end-to-end and install tests drive and check with
+#   bench    the benchmark and bench/measure.sh (`make bench`)
 set -e
-pkgs="cmake g++ make pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream groff man-db dpkg-dev lintian"
+build="cmake g++ make pkg-config qt6-base-dev libgl-dev libxkbcommon-dev"
+package="$build dpkg-dev file"
+xserver="xvfb xauth xdotool x11-utils"
+test="$package libgtest-dev $xserver imagemagick desktop-file-utils appstream groff man-db lintian"
+bench="$build libbenchmark-dev $xserver"
+
+[ $# -eq 0 ] && set -- build package test bench
+pkgs=""
+for set in "$@"; do
+  case $set in
+    build) pkgs="$pkgs $build" ;;
+    package) pkgs="$pkgs $package" ;;
+    test) pkgs="$pkgs $test" ;;
+    bench) pkgs="$pkgs $bench" ;;
+    *) echo "deps.sh: unknown set '$set' (build, package, test, bench)" >&2; exit 2 ;;
+  esac
+done
+
 missing=""
 for p in $pkgs; do
+  case " $missing " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0

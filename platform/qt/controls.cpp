@@ -60,6 +60,40 @@ void TButton::Click()
         OnClick(this);
 }
 
+std::optional<int> NearestWholeNumber(const QString& text, int lo, int hi)
+{
+    const QString t = text.trimmed();
+    const bool negative = t.startsWith(u'-');
+    const qsizetype first = negative || t.startsWith(u'+') ? 1 : 0;
+    if (t.size() == first)
+        return std::nullopt;
+    long long v = 0;
+    for (qsizetype i = first; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9')
+            return std::nullopt;
+        // Past any int the digits only confirm the end it is nearest to.
+        v = std::min(v * 10 + (t[i].unicode() - u'0'), 1LL << 40);
+    }
+    return static_cast<int>(std::clamp(negative ? -v : v, static_cast<long long>(lo), static_cast<long long>(hi)));
+}
+
+QValidator::State TSpinBoxWidget::validate(QString& text, int& pos) const
+{
+    const QValidator::State s = QSpinBox::validate(text, pos);
+    const QString t = text.trimmed();
+    if (s == QValidator::Invalid && (t == u"-" || t == u"+" || NearestWholeNumber(text, minimum(), maximum())))
+        return QValidator::Intermediate;
+    return s;
+}
+
+void TSpinBoxWidget::fixup(QString& text) const
+{
+    if (const std::optional<int> v = NearestWholeNumber(text, minimum(), maximum()))
+        text = textFromValue(*v);
+    else
+        QSpinBox::fixup(text);
+}
+
 namespace {
 TSpinBoxWidget* SpinOf(const TControlPeer* p)
 {
@@ -71,9 +105,9 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TControl(owner)
 {
     auto* s = new TSpinBoxWidget(ClientOf(owner));
     s->setRange(minValue, maxValue);
-    // Text left incomplete ("3" on the way to "30") becomes the nearest value in range when
-    // the field loses the focus, as reading it would give, not the value it had before: a
-    // click on OK takes the focus first and must store what a keyboard OK would.
+    // Text left out of range ("3" on the way to "30", or "5000") becomes the nearest value in
+    // range when the field loses the focus, as reading it would give, not the value it had
+    // before: a click on OK takes the focus first and must store what a keyboard OK would.
     s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     peer = std::make_unique<TControlPeer>(s);
 }
@@ -94,9 +128,7 @@ int TSpinEdit::Value() const
     int pos = 0;
     if (s->validate(text, pos) == QValidator::Acceptable)
         return s->valueFromText(text);
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : minValue;
+    return NearestWholeNumber(text, minValue, maxValue).value_or(minValue);
 }
 
 void TSpinEdit::SetValue(int v)
@@ -149,6 +181,12 @@ void TMenuItem::SetChecked(bool on)
     checked = on;
     peer->action.setCheckable(true);
     peer->action.setChecked(on);
+}
+
+void TMenuItem::SetEnabled(bool on)
+{
+    enabled = on;
+    peer->action.setEnabled(on);
 }
 
 void TMenuItem::Click()

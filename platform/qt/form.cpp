@@ -219,9 +219,9 @@ void TForm::Show()
     }
     w->raise();
     w->activateWindow();
-    if (!shownOnce && activeControl && activeControl->Peer() && activeControl->Peer()->widget)
+    // The layout's first field has the focus at every showing, wherever it was left before.
+    if (activeControl && activeControl->Peer() && activeControl->Peer()->widget)
         activeControl->Peer()->widget->setFocus(Qt::ActiveWindowFocusReason);
-    shownOnce = true;
 }
 
 void TForm::Hide()

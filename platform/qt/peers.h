@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 #include "platform/forms.h"
 
 // Owns the control's widget unless Qt deleted it already with its parent window.
@@ -73,13 +75,20 @@ private:
 
 // QSpinBox keeps its line edit and its reading of a text to itself; the spin edit reads the
 // text as typed.
+// Takes any whole number as it is typed, where a plain spin box refuses a digit that takes the
+// number past its range; tidying up (the focus leaving) brings it to the nearest end.
 class TSpinBoxWidget : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
     using QSpinBox::lineEdit;
-    using QSpinBox::validate;
     using QSpinBox::valueFromText;
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
 };
+
+// The nearest value in lo..hi of text that is a whole number in plain digits, with a sign or
+// not, however long; nothing for any other text.
+std::optional<int> NearestWholeNumber(const QString& text, int lo, int hi);
 
 struct TTimer::Peer {
     QTimer timer;

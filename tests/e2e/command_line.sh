@@ -16,7 +16,7 @@ run()
 {
     want=$1
     shift
-    timeout 10 "$prog" "$@" >"$out/stdout" 2>"$out/stderr"
+    timeout -k 5 10 "$prog" "$@" >"$out/stdout" 2>"$out/stderr"
     rc=$?
     [ $rc -eq "$want" ] || fail "'$*' gave exit code $rc, expected $want: $(cat "$out/stderr")"
 }

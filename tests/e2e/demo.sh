@@ -4,7 +4,8 @@
 # OK, F1, a second game, Esc. The replay driver given the recording must end in the state the
 # program wrote at exit, and so must --play with --speed and --exit-at-end. Where they part,
 # the message names the first command after which they do (both programs trace every step
-# into PEBBLORAMA_TRACE). Then Esc ends a demo that still plays.
+# into PEBBLORAMA_TRACE). The caption of --play names the recording, and says when it has
+# ended. Then Esc ends a demo that still plays.
 set -u
 bin=$(readlink -f "$1")
 driver=$(readlink -f "$2")
@@ -130,7 +131,7 @@ fi
 
 # --play, faster, in the real window, ends there too; it writes no settings file.
 rm .pebblorama
-PEBBLORAMA_TRACE="$work/play.jsonl" timeout 60 ./pebblorama --play "$rec" --speed 5 --exit-at-end \
+PEBBLORAMA_TRACE="$work/play.jsonl" timeout -k 5 60 ./pebblorama --play "$rec" --speed 5 --exit-at-end \
     > "$work/play.out" 2> "$work/play.err"
 code=$?
 [ $code -eq 0 ] || fail "--play ended with $code: $(cat "$work/play.err")"
@@ -141,10 +142,19 @@ if [ "$(cat "$work/play.out")" != "$final" ]; then
 fi
 [ -e .pebblorama ] && fail "--play wrote the settings file"
 
+# The caption names the demo, and says when it has ended; Esc then ends the program.
+./pebblorama --play "$rec" --speed 10000 > "$work/play.out" 2> "$work/play.err" &
+app_pid=$!
+main=$(viewable 'Pebblorama - game\.rec \(ended\)') ||
+    fail "no window named 'Pebblorama - game.rec (ended)' at the end: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers Escape
+app_wait || fail "an ended --play still running after Esc"
+
 # Esc ends a demo that still plays, with nothing printed and no settings written.
 ./pebblorama --play "$rec" > "$work/play.out" 2> "$work/play.err" &
 app_pid=$!
-main=$(viewable Pebblorama) || fail "no window for --play: $(cat "$work/play.err")"
+main=$(viewable 'Pebblorama - game\.rec') || fail "no window named 'Pebblorama - game.rec' for --play: $(cat "$work/play.err")"
 xdotool windowfocus --sync "$main"
 sleep 1
 xdotool mousemove --window "$main" 300 300 click 1 key --window "$main" F1

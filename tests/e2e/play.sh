@@ -18,7 +18,7 @@ cp "$bin" "$work/run/pebblorama"
 cd "$work/run" || exit 1
 ./pebblorama 2>"$work/stderr" &
 app_pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pebblorama$' | head -n1)
+main=$(timeout -k 2 20 xdotool search --sync --onlyvisible --name '^Pebblorama$' | head -n1)
 [ -n "$main" ] || fail "no main window: $(cat "$work/stderr")"
 focus "$main" || fail "the main window did not get the focus"
 

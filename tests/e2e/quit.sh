@@ -22,7 +22,7 @@ app_pid=$!
 win=""
 i=0
 while [ $i -lt 20 ] && [ -z "$win" ]; do
-  win=$(timeout 1 xdotool search --sync --onlyvisible --name '^Pebblorama$' 2>/dev/null | head -n 1)
+  win=$(timeout -k 1 1 xdotool search --sync --onlyvisible --name '^Pebblorama$' 2>/dev/null | head -n 1)
   app_running || { cat "$work/app.log"; app_pid=""; fail "the program ended before its window showed"; }
   i=$((i + 1))
 done

@@ -8,7 +8,10 @@ for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
 done
 work=$(mktemp -d /tmp/pebblorama-deb-XXXXXX) || fail "no temporary folder"
-trap 'rm -rf "$work"' EXIT INT TERM
+# An interrupt ends the script too, through the exit trap.
+trap 'rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # Its own output folder, so that a `make package` in the build folder is left alone.
 (cd "$build" && cpack -G DEB -B "$work") >"$work/log" 2>&1 || fail "cpack: $(cat "$work/log")"
@@ -45,6 +48,10 @@ awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sort >"$work/got"
 diff -u "$work/want" "$work/got" || fail "the package's files differ from the list above"
 grep -q ' ./usr/games/pebblorama$' "$work/contents" && grep ' ./usr/games/pebblorama$' "$work/contents" | grep -q '^-rwxr-xr-x' ||
   fail "the game is not mode 755 in the package"
+
+dpkg-deb -x "$deb" "$work/tree" || fail "cannot unpack the package"
+grep -qx 'Exec=/usr/games/pebblorama' "$work/tree/usr/share/applications/$id.desktop" ||
+  fail "the package's menu entry has $(grep '^Exec=' "$work/tree/usr/share/applications/$id.desktop")"
 
 lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
 grep -E '^E: ' "$work/lintian" && fail "lintian reports errors"

@@ -1,16 +1,20 @@
 #!/bin/sh
-# Installs into a staging folder with DESTDIR, and into a plain prefix, and checks the trees:
-# the exact file list, the validators, every icon size square, the manual page rendering.
+# Installs into a staging folder with DESTDIR, and into plain prefixes, and checks the trees:
+# the exact file list, the validators, the menu entry's path to the game, every icon size
+# square, the manual page rendering, the game stripped where `make install` strips it.
 # Usage: tree.sh BUILD_FOLDER
 build=$1
 id=io.github.pebblorama.Pebblorama
 sizes="16 24 32 48 64 128 256"
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in desktop-file-validate appstreamcli groff man identify; do
+for tool in desktop-file-validate appstreamcli groff man identify readelf; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
 done
 work=$(mktemp -d /tmp/pebblorama-tree-XXXXXX) || fail "no temporary folder"
-trap 'rm -rf "$work"' EXIT INT TERM
+# An interrupt ends the script too, through the exit trap.
+trap 'rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || fail "install: $(cat "$work/log")"
 root=$work/stage/usr
@@ -29,7 +33,7 @@ diff -u "$work/want" "$work/got" || fail "the installed files differ from the li
 "$root/games/pebblorama" --version | grep -q '^pebblorama ' || fail "the installed game does not answer --version"
 
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"
-for line in 'Exec=pebblorama' "Icon=$id" 'Categories=Game;LogicGame;' 'Terminal=false'; do
+for line in 'Exec=/usr/games/pebblorama' "Icon=$id" 'Categories=Game;LogicGame;' 'Terminal=false'; do
   grep -qx "$line" "$root/share/applications/$id.desktop" || fail "desktop entry lacks $line"
 done
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$work/as" 2>&1 ||
@@ -45,12 +49,24 @@ warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
 [ -z "$warnings" ] || fail "groff warns: $warnings"
 MANWIDTH=80 man -l "$page" >"$work/page" 2>"$work/man.err" || fail "man -l: $(cat "$work/man.err")"
 [ -s "$work/man.err" ] && fail "man -l warns: $(cat "$work/man.err")"
-for word in CONTROLS FILES 'EXIT STATUS' XDG_CONFIG_HOME --help --version Wait Tutu; do
+for word in 'HOW TO PLAY' CONTROLS FILES 'EXIT STATUS' XDG_CONFIG_HOME --help --version Wait Tutu; do
   grep -q -- "$word" "$work/page" || fail "the manual page says nothing of $word"
 done
 
-# A plain prefix, no DESTDIR: the same tree there.
-cmake --install "$build" --prefix "$work/opt" >"$work/log" 2>&1 || fail "install to a prefix: $(cat "$work/log")"
-(cd "$work/opt" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/got"
-diff -u "$work/want" "$work/got" || fail "the prefix install differs"
+# A plain prefix, no DESTDIR, stripped as `make install` does: the same tree there, and a menu
+# entry that starts the game in it, in quotes where the path has a space.
+for prefix in "$work/opt" "$work/my games"; do
+  cmake --install "$build" --strip --prefix "$prefix" >"$work/log" 2>&1 || fail "install to $prefix: $(cat "$work/log")"
+  (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/got"
+  diff -u "$work/want" "$work/got" || fail "the install to $prefix differs"
+  entry=$prefix/share/applications/$id.desktop
+  desktop-file-validate "$entry" || fail "desktop entry under $prefix"
+  case $prefix in
+    *" "*) want_exec="Exec=\"$prefix/games/pebblorama\"" ;;
+    *) want_exec="Exec=$prefix/games/pebblorama" ;;
+  esac
+  grep -qxF "$want_exec" "$entry" || fail "under $prefix the entry has $(grep '^Exec=' "$entry"), not $want_exec"
+  readelf -S "$prefix/games/pebblorama" | grep -q '\.debug_info' && fail "the game under $prefix keeps its debug information"
+  "$prefix/games/pebblorama" --version | grep -q '^pebblorama ' || fail "the game under $prefix does not answer --version"
+done
 echo "PASS: staged and prefixed trees complete, validators clean, icons square, manual page renders"

@@ -5,10 +5,13 @@ driver=$1
 script=$2
 want=${script%.script}.jsonl
 out=$(mktemp -d) || exit 1
+# An interrupt ends the script too, through the exit trap.
 trap 'rm -rf "$out"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # Qt wants a private runtime folder, which root has none of outside a login session.
 mkdir -m 700 "$out/runtime" && export XDG_RUNTIME_DIR="$out/runtime"
-"$driver" --shots "$out" < "$script" > "$out/trace.jsonl" || { echo "the driver failed on $script"; exit 1; }
+timeout -k 5 240 "$driver" --shots "$out" < "$script" > "$out/trace.jsonl" || { echo "the driver failed on $script"; exit 1; }
 if ! cmp -s "$want" "$out/trace.jsonl"; then
   line=$(cmp "$want" "$out/trace.jsonl" 2>&1 | sed -n 's/.* line \([0-9]*\).*/\1/p')
   echo "trace of $script differs from $want at line ${line:-?} (or in length):"

@@ -4,7 +4,10 @@
 # usage: driver.sh DRIVER
 driver=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 tmp=$(mktemp -d) || exit 1
+# An interrupt ends the script too, through the exit trap.
 trap 'rm -rf "$tmp"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # Qt wants a private runtime folder, which root has none of outside a login session.
 mkdir -m 700 "$tmp/runtime" && export XDG_RUNTIME_DIR="$tmp/runtime"
 failed=0

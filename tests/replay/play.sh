@@ -62,7 +62,7 @@ refused "record" --record "$tmp/new" --play "$tmp/script"
 
 # Played offscreen as fast as it goes, every golden game ends in the driver's last line.
 play() {
-  QT_QPA_PLATFORM=offscreen timeout 120 "$game" --play "$1" --speed 1000 --exit-at-end > "$tmp/out" 2> "$tmp/err"
+  QT_QPA_PLATFORM=offscreen timeout -k 5 120 "$game" --play "$1" --speed 1000 --exit-at-end > "$tmp/out" 2> "$tmp/err"
 }
 for script in "$golden"/*.script "$golden"/../../docs/demo.script; do
   [ -f "$script" ] || continue

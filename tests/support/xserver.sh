@@ -48,6 +48,17 @@ xserver_stop()
     xvfb_pid=""
 }
 
+# Ends every process below process $1 but $2 and what runs below $2, deepest first.
+kill_below()
+{
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        [ "$child" = "$2" ] && continue
+        kill_below "$child" "$2"
+        kill "$child" 2>/dev/null
+    done
+}
+
 # A fresh folder in $work with an X server and a private runtime folder for it. At exit the
 # program in $app_pid, if it still runs, the server and the folder go. An interrupt or TERM ends
 # the script the same way, and so does the time limit of $1 seconds when given: set below a
@@ -58,11 +69,23 @@ session_start()
     work=$(mktemp -d /tmp/pebblorama-XXXXXX) || return 1
     app_pid=""
     trap session_end EXIT
-    trap 'echo "FAIL: interrupted"; exit 1' INT TERM
+    trap 'echo "FAIL: interrupted"; exit 130' INT
+    trap 'echo "FAIL: terminated"; exit 143' TERM
     if [ -n "${1:-}" ]; then
         trap "echo \"FAIL: not done within $1 s\"; exit 1" ALRM
-        # The sleeper goes with its shell, so no process outlives the script.
-        (trap 'kill $sleeper 2>/dev/null; exit 0' TERM; sleep "$1" & sleeper=$!; wait $sleeper && kill -ALRM $$) &
+        watched=$$
+        # A shell runs a trap only once the command it waits for has ended, so the watchdog
+        # ends that command, and everything else the script started, after the signal.
+        (
+            trap 'kill $sleeper 2>/dev/null; exit 0' TERM
+            sleep "$1" &
+            sleeper=$!
+            wait $sleeper || exit 0
+            trap '' TERM
+            read -r self _ </proc/self/stat
+            kill -ALRM "$watched"
+            kill_below "$watched" "$self"
+        ) &
         watchdog_pid=$!
     fi
     # A private runtime folder, as a login session would give; root has none here.

@@ -101,6 +101,21 @@ TEST(Playing, ThePlayersInputDoesNothingAndTheSettingsFileIsNeverWritten)
     EXPECT_EQ(saves, 0);
 }
 
+TEST(Playing, TheCaptionNamesTheDemoAndItsEndAndTheIgnoredCommandsAreGreyedOut)
+{
+    Play("seed 2\ntick 3\n");
+    const std::string name = "Pebblorama - demo" + std::to_string(getpid());
+    EXPECT_EQ(Form1->Caption(), name);
+    for (TMenuItem* item : {Form1->Reset1, Form1->Pause1, Form1->Option1})
+        EXPECT_FALSE(item->Enabled()) << item->Caption();
+    EXPECT_TRUE(Form1->Quit1->Enabled());
+    Fire();
+    EXPECT_EQ(Form1->Caption(), name);
+    ASSERT_TRUE(ToTheEnd());
+    EXPECT_EQ(Form1->Caption(), name + " (ended)");
+    EXPECT_FALSE(Form1->Reset1->Enabled());
+}
+
 TEST(Playing, TheRecordedIntervalAndItsChangesAreDividedByTheSpeed)
 {
     Play("pref 1 100\ntick 2\npref 1 5\ntick 9\npref 1 1000\ntick\n", {20, false});

@@ -133,6 +133,24 @@ TEST(OptionDialog, OpensOnTheIntervalAndTabsInTheStoredOrder)
     EXPECT_FALSE(f->Visible()) << "hidden once the result is set";
 }
 
+// The dialog's own focus, the one it gives back whenever it is active: the offscreen platform
+// does not always activate a window shown again.
+TEST(OptionDialog, EveryOpeningStartsOnTheInterval)
+{
+    MakeForm();
+    for (int opening = 0; opening < 3; ++opening) {
+        QWidget* first = nullptr;
+        RunModal([&] {
+            first = Window(FrmOption)->focusWidget();
+            // Leave the focus elsewhere: on OK, Cancel, then the tubes.
+            for (int i = 0; i < opening + 3; ++i)
+                QTest::keyClick(Window(FrmOption)->focusWidget(), Qt::Key_Tab);
+            FrmOption->SetModalResult(mrCancel);
+        });
+        EXPECT_TRUE(first && Widget(FrmOption->EdtWait)->isAncestorOf(first)) << "opening " << opening;
+    }
+}
+
 TEST(OptionDialog, EnterAndEscDoNothing)
 {
     MakeForm();
@@ -268,8 +286,9 @@ TEST_P(TypedAtOk, StoresWhatTheFieldHolds)
 std::vector<TypedCase> TypedCases()
 {
     const Typed typed[] = {
-        {1, "250", 250}, {1, "0", 1},  {1, "", 1},  {2, "30", 30}, {2, "3", 16}, {2, "", 16},
-        {3, "17", 17},   {3, "1", 16}, {3, "", 16}, {4, "9", 9},   {4, "0", 1},  {4, "", 1},
+        {1, "250", 250}, {1, "0", 1},  {1, "", 1},  {1, "5000", 1000}, {2, "30", 30}, {2, "3", 16}, {2, "", 16},
+        {2, "1001", 1000}, {3, "17", 17}, {3, "1", 16}, {3, "", 16}, {3, "99999999999", 1000}, {4, "9", 9},
+        {4, "0", 1}, {4, "", 1}, {4, "-3", 1}, {4, "250", 100},
     };
     std::vector<TypedCase> out;
     for (bool mnemonic : {false, true})
@@ -281,6 +300,30 @@ std::vector<TypedCase> TypedCases()
 std::string TypedCaseName(const ::testing::TestParamInfo<TypedCase>& info) { return CaseName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Fields, TypedAtOk, ::testing::ValuesIn(TypedCases()), TypedCaseName);
+
+// A plain spin box refuses a digit that takes the number past its range ("5000" became 500).
+TEST(SpinEdit, AnyWholeNumberIsTypedAndLeavingTheFieldShowsTheNearestEnd)
+{
+    MakeForm();
+    struct Case {
+        TSpinEdit* field;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{FrmOption->EdtWait, "5000", "1000"}, {FrmOption->EdtTutu, "0", "1"},
+                 {FrmOption->EdtSizeX, "12345678901234", "1000"}, {FrmOption->EdtSizeY, "-20", "16"}};
+    RunModal([&] {
+        for (const Case& k : cases) {
+            QWidget* edit = static_cast<TSpinBoxWidget*>(Widget(k.field))->lineEdit();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, k.typed);
+            EXPECT_EQ(k.field->Text(), k.typed) << "every digit taken";
+            QTest::keyClick(edit, Qt::Key_Tab);
+            EXPECT_EQ(k.field->Text(), k.shown) << k.typed << " once the focus left";
+        }
+        FrmOption->SetModalResult(mrCancel);
+    });
+}
 
 TEST(SpinEdit, ValuesPutInAreClampedToTheRange)
 {
@@ -296,15 +339,15 @@ TEST(SpinEdit, ValuesPutInAreClampedToTheRange)
     }
 }
 
-TEST(SpinEdit, ReadingGivesTheTextOrTheMinimum)
+TEST(SpinEdit, ReadingGivesTheNearestValueOrTheMinimum)
 {
     MakeForm();
     TSpinEdit* e = FrmOption->EdtSizeY;  // 16 .. 1000
     struct Case {
         const char* text;
         int read;
-    } cases[] = {{"40", 40}, {" 41 ", 41}, {"3", 3}, {"", 16}, {"abc", 16}, {"12x", 16}, {"-", 16},
-                 {"99999999999", 16}};
+    } cases[] = {{"40", 40},     {" 41 ", 41},  {"3", 16},   {"-7", 16},  {"5000", 1000}, {"99999999999", 1000},
+                 {"-99999999999", 16}, {"", 16}, {"abc", 16}, {"12x", 16}, {"-", 16}, {"4 0", 16}};
     for (const auto& k : cases) {
         e->SetText(k.text);
         EXPECT_EQ(e->Value(), k.read) << '"' << k.text << '"';

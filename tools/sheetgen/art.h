@@ -290,4 +290,86 @@ inline Icon RenderIcon(const std::vector<Icon>& icons, int size)
     return out;
 }
 
+// The how-to-play picture: sprites of the sheet at twice their size, each beside one line of
+// text in the sheet's own font. Its legend file has one entry a line, "ROW COL text": the
+// sheet cell and what it does; blank lines and comments are ignored as in art files.
+struct LegendEntry {
+    int row = 0, col = 0;
+    std::string text;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;  // three bytes a pixel, rows top to bottom
+};
+
+constexpr int LegendScale = 2;
+constexpr int LegendMargin = Cell / 2;
+constexpr int LegendGap = Cell / 2;  // between rows, and between sprite and text
+// A glyph takes the middle 16 pixels of its cell; set 18 apart, the lines read as words.
+constexpr int LegendAdvance = Cell - 6;
+
+// Reads a legend; throws ArtError on the first mistake.
+inline std::vector<LegendEntry> ReadLegend(const ArtFile& f)
+{
+    using namespace detail;
+    std::vector<LegendEntry> entries;
+    std::istringstream in(f.text);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string where = f.name + ":" + std::to_string(n);
+        const std::vector<std::string> w = Words(line);
+        if (w.empty() || w[0] == "#") continue;
+        if (w.size() < 3) throw ArtError(where + ": expected 'ROW COL text'");
+        LegendEntry e{Number(w[0], Rows, where, "row"), Number(w[1], Columns, where, "column"), ""};
+        // The text as written after the column, single spaces kept.
+        std::istringstream words(line);
+        std::string skip;
+        words >> skip >> skip >> std::ws;
+        std::getline(words, e.text);
+        for (const char c : e.text)
+            if (c < 32 || c > 126)
+                throw ArtError(where + ": character " + std::to_string(static_cast<unsigned char>(c)) +
+                               " is not in the sheet's font");
+        entries.push_back(std::move(e));
+    }
+    if (entries.empty()) throw ArtError(f.name + ": no entry");
+    return entries;
+}
+
+// One row an entry: the sprite at LegendScale times its size, then the text with the font's
+// glyphs as they are in the sheet (rows 2 to 9, column code & 15), LegendAdvance apart, on black.
+inline Picture RenderLegend(const Sheet& sheet, const std::vector<LegendEntry>& entries)
+{
+    const int sprite = Cell * LegendScale;
+    std::size_t longest = 0;
+    for (const LegendEntry& e : entries) longest = std::max(longest, e.text.size());
+    Picture out;
+    out.width = 2 * LegendMargin + sprite + LegendGap + static_cast<int>(longest) * LegendAdvance;
+    out.height = 2 * LegendMargin + static_cast<int>(entries.size()) * (sprite + LegendGap) - LegendGap;
+    out.rgb.assign(static_cast<std::size_t>(out.width) * out.height * 3, 0);
+    auto put = [&out](int x, int y, const std::array<std::uint8_t, 3>& p) {
+        std::copy(p.begin(), p.end(), out.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * out.width + x) * 3);
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& e = entries[i];
+        const int top = LegendMargin + static_cast<int>(i) * (sprite + LegendGap);
+        for (int y = 0; y < sprite; ++y)
+            for (int x = 0; x < sprite; ++x)
+                put(LegendMargin + x, top + y, sheet.Pixel(e.col * Cell + x / LegendScale, e.row * Cell + y / LegendScale));
+        const int textLeft = LegendMargin + sprite + LegendGap, textTop = top + (sprite - Cell) / 2;
+        for (std::size_t k = 0; k < e.text.size(); ++k) {
+            const int code = e.text[k];
+            const int margin = (Cell - LegendAdvance) / 2;
+            for (int y = 0; y < Cell; ++y)
+                for (int x = 0; x < LegendAdvance; ++x)
+                    put(textLeft + static_cast<int>(k) * LegendAdvance + x, textTop + y,
+                        sheet.Pixel((code & 15) * Cell + margin + x, (code / 16 + 2) * Cell + y));
+        }
+    }
+    return out;
+}
+
 }  // namespace sheetgen

@@ -1,6 +1,8 @@
-// Builds assets/sheet.png from assets/art/*.txt, and previews text set in the sheet's font.
+// Builds assets/sheet.png from assets/art/*.txt, the program's icons and the how-to-play picture,
+// and previews text set in the sheet's font.
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: pebblorama-sheetgen ART_DIR OUT.png\n"
                  "       pebblorama-sheetgen --icon ICON.txt SIZE OUT.png\n"
+                 "       pebblorama-sheetgen --legend SHEET.png LEGEND.txt OUT.png\n"
                  "       pebblorama-sheetgen --text SHEET.png OUT.png LINE...\n");
     return 2;
 }
@@ -56,6 +59,36 @@ int IconPng(const char* artPath, const char* sizeText, const char* out)
     }
     const QImage img(icon.rgba.data(), icon.size, icon.size, icon.size * 4, QImage::Format_RGBA8888);
     if (!img.save(QString::fromLocal8Bit(out), "PNG")) {
+        std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+int Legend(const char* sheetPath, const char* legendPath, const char* out)
+{
+    const QImage img = QImage(QString::fromLocal8Bit(sheetPath)).convertToFormat(QImage::Format_RGB888);
+    if (img.size() != QSize(sheetgen::Width, sheetgen::Height)) {
+        std::fprintf(stderr, "pebblorama-sheetgen: %s is not a %dx%d sheet\n", sheetPath, sheetgen::Width,
+                     sheetgen::Height);
+        return 1;
+    }
+    sheetgen::Sheet sheet;
+    for (int y = 0; y < sheetgen::Height; ++y)
+        std::copy_n(img.constScanLine(y), sheetgen::Width * 3, &sheet.rgb[static_cast<std::size_t>(y) * sheetgen::Width * 3]);
+    sheetgen::Picture picture;
+    try {
+        std::ifstream in(legendPath, std::ios::binary);
+        if (!in) throw sheetgen::ArtError(std::string(legendPath) + ": cannot read");
+        std::ostringstream text;
+        text << in.rdbuf();
+        picture = sheetgen::RenderLegend(sheet, sheetgen::ReadLegend({legendPath, text.str()}));
+    } catch (const sheetgen::ArtError& e) {
+        std::fprintf(stderr, "pebblorama-sheetgen: %s\n", e.what());
+        return 1;
+    }
+    const QImage result(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
+    if (!result.save(QString::fromLocal8Bit(out), "PNG")) {
         std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", out);
         return 1;
     }
@@ -106,6 +139,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && argv[1][0] != '-') return Generate(argv[1], argv[2]);
     if (argc == 5 && std::string(argv[1]) == "--icon") return IconPng(argv[2], argv[3], argv[4]);
+    if (argc == 5 && std::string(argv[1]) == "--legend") return Legend(argv[2], argv[3], argv[4]);
     if (argc >= 5 && std::string(argv[1]) == "--text")
         return Text(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
     return Usage();

@@ -1,0 +1,114 @@
+#!/bin/sh
+# What `make test` runs: every test in $BUILD, the unit, window and replay tests again in the
+# sanitizer build $ASAN_BUILD, then the settings-file fuzzer and the soak there. The long output
+# goes to log files in $BUILD/test-logs; the end is a short summary with the totals.
+# Every stage runs even when one before it failed; the exit code is 1 when anything failed.
+BUILD=${BUILD:-build}
+ASAN_BUILD=${ASAN_BUILD:-build-asan}
+JOBS=${JOBS:-$(nproc)}
+BUILD_FLAGS=${BUILD_FLAGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_WERROR=ON}
+SOAK_TICKS=${SOAK_TICKS:-50000}
+FUZZ_FILES=${FUZZ_FILES:-20000}
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root" || exit 1
+logs=$BUILD/test-logs
+mkdir -p "$logs" || exit 1
+rm -f "$logs"/*.log
+trap 'echo "make test: interrupted; logs in $logs/"; exit 130' INT
+trap 'exit 143' TERM
+
+passed=0
+failed=0
+summary=""
+note() { summary="$summary$1
+"; }
+# One line on the terminal while a step runs, and the step's whole output in its log.
+step()
+{
+    log=$1
+    echo "  $2 ($log)"
+    shift 2
+    "$@" >>"$logs/$log" 2>&1
+}
+
+# CTest's counts from its log: "N% tests passed, F tests failed out of T".
+ctest_counts()
+{
+    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$1" | tail -n 1)
+    if [ -z "$line" ]; then
+        echo "0 0"
+        return 1
+    fi
+    total=$(echo "$line" | sed 's/.* out of \([0-9]*\).*/\1/')
+    bad=$(echo "$line" | sed 's/.*passed, \([0-9]*\) tests\{0,1\} failed.*/\1/')
+    echo "$((total - bad)) $bad"
+}
+# The names of the failed tests, from CTest's list at the end of its log.
+ctest_failures()
+{
+    sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' "$logs/$1" | tr '\n' ' '
+}
+
+# A stage of CTest tests: build the tree, run them, count.
+ctest_stage()
+{
+    name=$1 tree=$2 build_log=$3 test_log=$4
+    shift 4
+    if ! step "$build_log" "building $tree" cmake --build "$tree" -j "$JOBS"; then
+        failed=$((failed + 1))
+        note "$name: the build failed, no test ran (see $build_log)"
+        return
+    fi
+    echo "  testing in $tree ($test_log)"
+    (cd "$tree" && "$@") >>"$logs/$test_log" 2>&1
+    counts=$(ctest_counts "$test_log") || { failed=$((failed + 1)); note "$name: CTest gave no result (see $test_log)"; return; }
+    # shellcheck disable=SC2086
+    set -- $counts
+    passed=$((passed + $1))
+    failed=$((failed + $2))
+    if [ "$2" -eq 0 ]; then
+        note "$name: $1 tests passed"
+    else
+        note "$name: $1 tests passed, $2 failed: $(ctest_failures "$test_log")(see $test_log)"
+    fi
+}
+
+# A long run: one program, one result.
+long_stage()
+{
+    name=$1 log=$2
+    shift 2
+    if step "$log" "$name" "$@"; then
+        passed=$((passed + 1))
+        note "$name: passed"
+    else
+        failed=$((failed + 1))
+        note "$name: FAILED (see $log)"
+    fi
+}
+
+san_run() { QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$root/tools/soak/lsan.supp:print_suppressions=0 "$@"; }
+
+echo "make test: building and testing; the logs go to $logs/"
+# shellcheck disable=SC2086  # the flags are words
+step configure.log "configuring $BUILD" cmake -S . -B "$BUILD" $BUILD_FLAGS -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON &&
+    step configure.log "configuring $ASAN_BUILD" cmake -S . -B "$ASAN_BUILD" $BUILD_FLAGS -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON ||
+    { echo "make test: configuring failed:"; tail -n 20 "$logs/configure.log"; exit 1; }
+
+ctest_stage "$BUILD/, every test (unit, window, replay, end-to-end under Xvfb, install)" \
+    "$BUILD" build.log ctest.log ctest --output-on-failure -j "$JOBS"
+ctest_stage "$ASAN_BUILD/, unit, window and replay tests under the sanitizers" \
+    "$ASAN_BUILD" asan-build.log asan-ctest.log \
+    env QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$root/tools/soak/lsan.supp:print_suppressions=0 \
+    ctest --output-on-failure -j "$JOBS" -LE "e2e|install"
+long_stage "settings-file fuzzer under the sanitizers, $FUZZ_FILES files" fuzz.log \
+    san_run "$ASAN_BUILD/tools/soak/pebblorama-prefs-fuzz" --files "$FUZZ_FILES"
+long_stage "soak under the sanitizers, $SOAK_TICKS ticks over 7 playfield sizes" soak.log \
+    san_run "$ASAN_BUILD/tools/soak/pebblorama-soak" --ticks "$SOAK_TICKS" --jobs "$JOBS"
+
+echo
+echo "make test: summary"
+printf '%s' "$summary" | sed 's/^/  /'
+echo "$passed passed, $failed failed"
+echo "Logs: $logs/ ($(cd "$logs" && ls | tr '\n' ' ' | sed 's/ $//'))"
+[ "$failed" -eq 0 ]
