@@ -42,8 +42,11 @@ test: build
 
 # The game, its desktop entry, icons, metadata and manual page under PREFIX (default
 # /usr/local; DESTDIR works as usual): the game lands in PREFIX/games.
+# The prefix is configured, not only given to the install, so that the game knows the folder
+# it is installed into and keeps its settings in the player's configuration folder there.
+install: CONFIG += -DCMAKE_INSTALL_PREFIX:PATH=$(abspath $(or $(PREFIX),/usr/local))
 install: build
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	cmake --install $(BUILD)
 
 # build/pebblorama_VERSION_ARCH.deb, installed under /usr.
 package: build

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "demo/printable.h"
+
 // PEBBLORAMA_VERSION is the project's version, set by the build.
 
 const std::vector<TCommandOption> CommandOptions = {
@@ -22,8 +24,9 @@ int HandleCommandLine(int argc, const char* const* argv)
                                    "Pebblorama, an arcade puzzle game: steer the falling balls into the tubes.\n"
                                    "Settings and the high score are kept in a small file; see pebblorama(6).");
     if (!CommandLine.error.empty()) {
-        const char* name = argc > 0 && argv && argv[0] ? argv[0] : "pebblorama";
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name, CommandLine.error.c_str(), name);
+        const std::string name = Printable(argc > 0 && argv && argv[0] ? argv[0] : "pebblorama");
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name.c_str(),
+                     Printable(CommandLine.error).c_str(), name.c_str());
         return 2;
     }
     if (CommandLine.Has("help")) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "demo/play.h"
+#include "demo/printable.h"
 #include "demo/record.h"
 
 namespace {
@@ -11,7 +12,8 @@ constexpr int MaxSpeed = 10000;
 
 int Mistake(const char* name, const std::string& what)
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name, what.c_str(), name);
+    const std::string n = Printable(name);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", n.c_str(), Printable(what).c_str(), n.c_str());
     return 2;
 }
 
@@ -49,16 +51,16 @@ int StartDemoFromCommandLine(const TCommandLine& line, const char* name)
 
     std::string error, warning;
     if (record && !StartRecording(line.Value("record"), error)) {
-        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(), error.c_str());
         return 2;
     }
     if (play) {
         if (!LoadDemo(line.Value("play"), options, error, warning)) {
-            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(), error.c_str());
             return 2;
         }
         if (!warning.empty())
-            std::fprintf(stderr, "%s: %s\n", name, warning.c_str());
+            std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(), warning.c_str());
     }
     return -1;
 }

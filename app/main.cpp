@@ -1,5 +1,5 @@
 // Program entry: the command line, the two windows, the event loop, and the last word on any
-// exception.
+// exception, which ends the program with exit code 1.
 #include <exception>
 
 #include "app/command_line.h"
@@ -23,6 +23,7 @@ int main(int argc, char** argv)
             Application->CreateForm(FrmOption);
             DemoStart();
             Application->Run();
+            return Application->ExitCode();
         } catch (const Exception& e) {
             Application->ShowException(e);
         } catch (const std::exception& e) {
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
             Application->ShowException(Exception(""));
         }
     } catch (...) {
-        // Showing the message failed too; the exit code stays 0 all the same.
+        // Showing the message failed too; it is a failure all the same.
     }
-    return 0;
+    return 1;
 }

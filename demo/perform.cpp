@@ -29,8 +29,12 @@ void StartFromHeader(const Script& script)
     StartupSeed = HeaderSeed;
 }
 
+void (*PerformFault)(const Command& c) = nullptr;
+
 void Perform(const Command& c)
 {
+    if (PerformFault)
+        PerformFault(c);
     TForm1* f = Form1;
     switch (c.op) {
     case Op::Seed:

@@ -9,3 +9,7 @@ void StartFromHeader(const Script& script);
 // Carries out one body command by calling the window's own handler, as the event would; a
 // `tick` runs one tick whatever its count, a `shot` nothing.
 void Perform(const Command& c);
+
+// For tests: called before each command Perform carries out; may throw as a handler would.
+// Null in the program.
+extern void (*PerformFault)(const Command& c);

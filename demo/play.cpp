@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 #include "demo/perform.h"
+#include "demo/printable.h"
 #include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"
@@ -28,7 +29,7 @@ bool ReadAll(const std::string& path, std::string& text, std::string& error)
 {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
+        error = "cannot read " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
     char buf[1 << 16];
@@ -39,7 +40,7 @@ bool ReadAll(const std::string& path, std::string& text, std::string& error)
     const int why = errno;
     std::fclose(f);
     if (failed) {
-        error = "cannot read " + path + ": " + std::strerror(why);
+        error = "cannot read " + Printable(path) + ": " + std::strerror(why);
         return false;
     }
     return true;
@@ -101,10 +102,26 @@ void Play()
         for (int k = 0; k < n && !over; ++k)
             Advance();
     } catch (...) {
-        // As the driver does, a failing handler ends the demo; the error is shown.
+        // As the driver does, a failing handler ends the demo; the error is shown, in a box
+        // while the last frame stays, else on stderr before the program ends with exit code 1.
         over = true;
         Form1->Timer1->SetEnabled(false);
-        throw;
+        if (!options.exitAtEnd)
+            throw;
+        std::string what = "an unknown error";
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        const std::size_t at = std::min(next, demo.body.size() - 1);
+        const std::string name = Application->ExeName().empty() ? "pebblorama" : Application->ExeName();
+        std::fprintf(stderr, "%s: script line %d: %s\n", Printable(name).c_str(), demo.body[at].line,
+                     Printable(what).c_str());
+        std::fflush(stderr);
+        Application->SetExitCode(1);
+        Form1->Close();
     }
 }
 
@@ -118,13 +135,18 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
     if (!text.empty() && text.back() != '\n') {
         const auto cut = text.rfind('\n');
         const std::size_t lines = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-        warning = path + ": line " + std::to_string(lines) + " is cut off; the recording plays up to line " +
+        warning = Printable(path) + ": line " + std::to_string(lines) + " is cut off; the recording plays up to line " +
                   std::to_string(lines - 1);
         text.erase(cut == std::string::npos ? 0 : cut + 1);
     }
     std::istringstream in(text);
     if (!ParseScript(in, demo, error)) {
-        error = path + ": " + error;
+        error = Printable(path) + ": " + error;
+        return false;
+    }
+    // Not even a header: nothing any recorder wrote, so no recording at all.
+    if (demo.prefs.empty() && !demo.seed && demo.body.empty()) {
+        error = Printable(path) + ": the recording is empty";
         return false;
     }
     options = given;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/form1.h"
+#include "demo/printable.h"
 #include "demo/steps.h"
 #include "game/state.h"
 #include "settings/options.h"
@@ -146,14 +147,14 @@ bool StartRecording(const std::string& path, std::string& error)
         fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        error = "cannot record into " + path + ": " + std::strerror(errno);
+        error = "cannot record into " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
     struct stat st;
     inPlace = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     const std::string first = "# A game of Pebblorama: pebblorama --play FILE shows it, pebblorama-replay < FILE traces it.\n";
     if (!Put(first, 0)) {
-        error = "cannot record into " + path + ": " + std::strerror(errno);
+        error = "cannot record into " + Printable(path) + ": " + std::strerror(errno);
         close(fd);
         fd = -1;
         return false;

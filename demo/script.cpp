@@ -3,6 +3,8 @@
 #include <climits>
 #include <sstream>
 
+#include "demo/printable.h"
+
 namespace {
 
 std::vector<std::string> Split(const std::string& s)
@@ -154,7 +156,7 @@ bool ParseScript(std::istream& in, Script& script, std::string& error)
         } catch (const Fail& f) {
             std::ostringstream m;
             m << "script line " << line << ": " << f.why << ": " << text;
-            error = m.str();
+            error = Printable(m.str());
             return false;
         }
     }

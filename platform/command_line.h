@@ -12,7 +12,7 @@ struct TCommandOption {
 };
 
 struct TCommandLine {
-    std::map<std::string, std::string> values;  // per option given: its last value, "" for a switch
+    std::map<std::string, std::string> values;  // per option given: its value, "" for a switch
     std::string error;                          // empty when the whole line was understood
     std::string helpText;                       // usage, description and the options, ready to print
 
@@ -20,6 +20,7 @@ struct TCommandLine {
     std::string Value(const std::string& name) const;
 };
 
-// The toolkit's own options (display, style, platform, ...) are accepted and left to it.
+// The toolkit's own options (display, style, platform, ...) are accepted and left to it. One of
+// ours given twice is an error.
 TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::vector<TCommandOption>& options,
                               const std::string& description);

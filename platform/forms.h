@@ -347,11 +347,16 @@ public:
         Adopt(f, [&ref] { ref = nullptr; });
     }
     // Shows the forms whose layout says Visible, runs the event loop until the main form
-    // has closed, then destroys every form.
+    // has closed, then destroys every form. Meanwhile TERM, HUP and INT close the main form,
+    // and should the toolkit end the process from inside the loop (its display gone), the
+    // main form's close handler runs first.
     void Run();
     void ShowException(const Exception& e);
     void Terminate();  // ends the event loop
     bool Terminated() const { return terminated; }
+    // What main returns; 0 unless something that ends the program says otherwise.
+    void SetExitCode(int code) { exitCode = code; }
+    int ExitCode() const { return exitCode; }
     std::string ExeName() const { return argv0; }  // argument 0, exactly as given
     TForm* MainForm() const { return mainForm; }
     void DestroyForms();
@@ -364,6 +369,7 @@ private:
     void Adopt(TForm* f, std::function<void()> clearRef);
     std::string argv0;
     bool terminated = false;
+    int exitCode = 0;
     TForm* mainForm = nullptr;
     struct Owned {
         TForm* form;

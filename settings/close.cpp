@@ -11,6 +11,10 @@
 // bothered, and one line on stderr says what happened.
 void TForm1::FormClose(TObject*, TCloseAction&)
 {
+    if (fi_ini.empty()) {
+        std::fprintf(stderr, "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
+        return;
+    }
     if (!SettingsFolder.empty())
         MakeSettingsFolder(SettingsFolder);
     if (!SavePrefs(fi_ini, pref)) {

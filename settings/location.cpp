@@ -3,13 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "settings/prefs.h"
 
 namespace {
 
-std::string RealExeFolder()
+std::string RealExePath()
 {
     // The file really run, whatever argument 0 says and whatever links led to it.
     char* real = realpath("/proc/self/exe", nullptr);
@@ -17,8 +18,28 @@ std::string RealExeFolder()
         return {};
     std::string path = real;
     std::free(real);
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+    return path;
+}
+
+// PEBBLORAMA_GAMES_FOLDERS: the games folder under the configured install prefix and under the
+// package's, joined by ':'; set by the build. Each also as the file system resolves it.
+std::vector<std::string> BuildGamesFolders()
+{
+    std::vector<std::string> out;
+    const std::string all = PEBBLORAMA_GAMES_FOLDERS;
+    for (std::size_t from = 0; from <= all.size();) {
+        const std::size_t colon = std::min(all.find(':', from), all.size());
+        const std::string folder = all.substr(from, colon - from);
+        from = colon + 1;
+        if (folder.empty())
+            continue;
+        out.push_back(folder);
+        if (char* real = realpath(folder.c_str(), nullptr)) {
+            out.emplace_back(real);
+            std::free(real);
+        }
+    }
+    return out;
 }
 
 const char* RealEnv(const char* name) { return std::getenv(name); }
@@ -37,34 +58,51 @@ std::string ConfigHome()
     return {};
 }
 
+std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool NoName(const std::string& name) { return name.empty() || name == "." || name == ".."; }
+
 }  // namespace
 
-TSettingsHost SettingsHost = {RealEnv, RealExeFolder, RealAccess};
+TSettingsHost SettingsHost = {RealEnv, RealExePath, RealAccess, BuildGamesFolders};
 std::string SettingsFolder;
 
 TSettingsFiles SettingsFiles(const std::string& argv0)
 {
-    const std::string beside = SettingsPath(argv0);
-    const TSettingsFiles asEver{beside, beside, {}};
+    const std::string exe = SettingsHost.ExePath();
+    // Without the real file (no /proc) argument 0 is all there is to go by.
+    if (exe.empty()) {
+        const std::string beside = SettingsPath(argv0);
+        return {beside, beside, {}};
+    }
+    const std::string exeFolder = exe.substr(0, exe.rfind('/'));  // "" for the root folder
+    // A copy started under another name keeps its own file; argument 0 gives the name only.
+    std::string name = LastPart(argv0);
+    if (NoName(name))
+        name = LastPart(exe);
+    const std::string beside = exeFolder + "/." + name;
 
-    const std::string exeFolder = SettingsHost.ExeFolder();
-    if (exeFolder.empty() || SettingsHost.Access(exeFolder, W_OK))
-        return asEver;
-
-    const std::string name = argv0.substr(argv0.rfind('/') + 1);
-    const std::string home = ConfigHome();
-    // Without a home, or a name that is no folder's, the save fails silently as it always did.
-    if (home.empty() || name.empty() || name == "." || name == "..")
-        return asEver;
+    const std::string realFolder = exeFolder.empty() ? "/" : exeFolder;
+    bool installed = !SettingsHost.Access(realFolder, W_OK);
+    for (const std::string& games : SettingsHost.GamesFolders())
+        installed = installed || games == realFolder;
+    if (!installed)
+        return {beside, beside, {}};
 
     TSettingsFiles f;
+    // The file beside the program: an administrator's defaults, or a copy from before the
+    // program was installed. Read while the user has no file of their own; never written.
+    const bool defaults = SettingsHost.Access(beside, R_OK);
+    const std::string home = ConfigHome();
+    if (home.empty()) {
+        f.load = defaults ? beside : "";
+        return f;
+    }
     f.folder = home + "/" + name;
     f.save = f.folder + "/" + SettingsFileName;
-    // The user's own file first; else the one beside the program (an administrator's defaults,
-    // or a copy from before the program was installed).
     if (SettingsHost.Access(f.save, F_OK))
         f.load = f.save;
-    else if (SettingsHost.Access(beside, R_OK))
+    else if (defaults)
         f.load = beside;
     return f;
 }

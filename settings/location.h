@@ -1,20 +1,23 @@
-// Where the settings file is read and written. Beside the program, as always, while the user
-// may write the program's folder; an installed program's folder is not theirs, so there the
-// file lives in the user's configuration folder instead.
+// Where the settings file is read and written. Beside the real program file while its user may
+// write that folder; an installed program's folder is not theirs to write (or is the folder
+// the build installs the game into), so there the file lives in the user's configuration folder.
+// The current folder plays no part.
 #pragma once
 #include <string>
+#include <vector>
 
 struct TSettingsFiles {
     std::string load;    // read at start; empty: none, the defaults stand
-    std::string save;    // written at close
+    std::string save;    // written at close; empty: nowhere to write, the close says so
     std::string folder;  // made before the save when missing; empty when the file lies beside the program
 };
 
 // The system as the rule sees it; tests put a made-up one in its place.
 struct TSettingsHost {
     const char* (*Env)(const char* name);                 // as getenv
-    std::string (*ExeFolder)();                           // the real executable's folder; empty when unknown
+    std::string (*ExePath)();                             // the real program file, links resolved; empty when unknown
     bool (*Access)(const std::string& path, int mode);    // as access(2): F_OK, R_OK, W_OK
+    std::vector<std::string> (*GamesFolders)();           // where the build installs the game
 };
 extern TSettingsHost SettingsHost;
 

@@ -2,9 +2,19 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/peers.h"
 
@@ -20,6 +30,42 @@ struct TApplication::Peer {
     bool showingException = false;
 };
 
+namespace {
+
+// The display Qt will try: its -display option, else DISPLAY.
+std::string DisplayTried(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+            return argv[i + 1];
+    const char* d = std::getenv("DISPLAY");
+    return d ? d : "";
+}
+
+std::string displayTried;
+QtMessageHandler outerHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+// While the application object is made: a platform that cannot start is Qt's fatal error, an
+// abort with a core dump and advice to reinstall. One line instead, exit code 1; what Qt said
+// on the way is only worth showing when it started after all.
+void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.emplace_back(type, text);
+        return;
+    }
+    if (displayTried.empty())
+        std::fprintf(stderr, "pebblorama: the game needs a desktop session, and DISPLAY is not set\n");
+    else
+        std::fprintf(stderr, "pebblorama: the game needs a desktop session, and the display '%s' cannot be opened\n",
+                     displayTried.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 void TApplication::Initialize(int& argc, char** argv)
 {
     argv0 = argc > 0 && argv && argv[0] ? argv[0] : "";
@@ -28,7 +74,13 @@ void TApplication::Initialize(int& argc, char** argv)
     // Whole-pixel scaling keeps the picture sharp on high-DPI screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     peer = std::make_unique<Peer>();
+    displayTried = DisplayTried(argc, argv);
+    outerHandler = qInstallMessageHandler(StartingHandler);
     peer->app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(outerHandler);
+    for (const auto& [type, text] : heldMessages)
+        qt_message_output(type, QMessageLogContext(), text);
+    heldMessages.clear();
     // The main form's close ends the loop, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     // Docks and task bars match the window to the installed desktop entry by this name.
@@ -47,13 +99,82 @@ void TApplication::Adopt(TForm* f, std::function<void()> clearRef)
     forms.push_back({f, std::move(clearRef)});
 }
 
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// Only what is safe in a handler: one byte into the pipe, the rest happens in the event loop.
+void OnSignal(int)
+{
+    const int saved = errno;
+    const char b = 1;
+    (void)!write(signalPipe[1], &b, 1);
+    errno = saved;
+}
+
+// Ending the session (TERM, HUP) or Ctrl+C (INT) closes the main window as Quit does.
+void CloseOnSignals()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    installed = true;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char buf[16];
+        while (read(signalPipe[0], buf, sizeof buf) > 0) {
+        }
+        if (TForm* f = Application->MainForm())
+            f->Close();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    // A signal ignored from the start (nohup, a background job of a script) stays ignored.
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction was {};
+        if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler != SIG_IGN)
+            sigaction(sig, &sa, nullptr);
+    }
+}
+
+bool looping = false;
+
+// The X server gone, Qt ends the program from inside the event loop with exit(); the record
+// is whole in memory, so the main window's close handler still saves it.
+void CloseOnToolkitExit()
+{
+    if (!looping)
+        return;
+    looping = false;
+    TForm* f = Application->MainForm();
+    if (!f || !f->OnClose)
+        return;
+    try {
+        TCloseAction action = caHide;
+        f->OnClose(f, action);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
 void TApplication::Run()
 {
     for (const auto& o : forms)
         if (o.form->ShowAtStart() && !o.form->Visible())
             o.form->Show();
-    if (mainForm && !terminated)
+    if (mainForm && !terminated) {
+        static const bool registered = std::atexit(CloseOnToolkitExit) == 0;
+        (void)registered;
+        CloseOnSignals();
+        looping = true;
         QApplication::exec();
+        looping = false;
+    }
     DestroyForms();
     // Qt wants its application gone before main returns, not among the static destructors.
     if (peer)
@@ -82,6 +203,7 @@ void TApplication::Reset()
 {
     DestroyForms();
     terminated = false;
+    exitCode = 0;
 }
 
 // Runs among the static destructors, when Qt's own may already be gone: whatever Run did not
@@ -97,11 +219,8 @@ TApplication::~TApplication()
 }
 
 namespace {
-std::string BoxTitle()
-{
-    TForm* f = Application->MainForm();
-    return f ? f->Caption() : Application->ExeName();
-}
+// As the main window is captioned, whatever name the program was started by.
+std::string BoxTitle() { return "Pebblorama"; }
 
 // Nobody can answer a box on the offscreen platform, or without an application, so the
 // text only goes to stderr there.

@@ -74,6 +74,16 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::vect
         line.error = "Unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
         return line;
     }
+    // An option given twice is a mistake, not a choice between its values.
+    for (const TCommandOption& o : options) {
+        int given = 0;
+        for (const QString& n : parser.optionNames())
+            given += n == Q(o.name) || (!o.shortName.empty() && n == Q(o.shortName));
+        if (given > 1) {
+            line.error = "The option '--" + o.name + "' is given more than once.";
+            return line;
+        }
+    }
     for (const TCommandOption& o : options) {
         if (!parser.isSet(Q(o.name)))
             continue;

@@ -66,7 +66,7 @@ start
 xdotool key --clearmodifiers Escape
 finish
 [ -d .pebblorama ] || fail "the folder at the settings path was replaced"
-grep -qx "pebblorama: settings not saved to ./.pebblorama: Is a directory" "$work/stderr" ||
+grep -qx "pebblorama: settings not saved to $(pwd -P)/.pebblorama: Is a directory" "$work/stderr" ||
     fail "no line on stderr naming the file and the reason: $(cat "$work/stderr")"
 [ -z "$(ls -A .pebblorama)" ] || fail "something was written into the folder"
 [ "$(ls -A | sort | tr '\n' ' ')" = ".pebblorama pebblorama " ] || fail "left behind: $(ls -A)"

@@ -13,7 +13,7 @@ done
 
 session_start 240 || fail "could not start Xvfb"
 
-# A fresh folder: the settings file follows argument 0, so it lands here.
+# A fresh folder: the settings file lies beside the program, so it lands here.
 cp "$prog" "$work/pebblorama" || fail "cannot copy the program"
 cd "$work" || fail "cannot enter $work"
 ./pebblorama >"$work/app.log" 2>&1 &
@@ -52,4 +52,16 @@ app_wait || { cat "$work/app.log"; fail "the program still runs 10 s after Escap
 want="00 00 00 00 64 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00"
 got=$(od -An -v -tx1 "$work/.pebblorama" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$got" = "$want" ] || fail "settings file beside the program holds '$got', wanted '$want'"
-echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0, settings written"
+
+# A start-up that fails shows its message in a box captioned as the main window, and ends with
+# exit code 1 once it is answered. A recording of 1000 x 1000 cells in too little memory cannot
+# fall back to another size as the game does: it fails.
+printf 'pref 2 1000\npref 3 1000\nseed 1\ntick 1\n' >"$work/big.demo"
+(ulimit -v 1500000 && exec ./pebblorama --play "$work/big.demo") >"$work/app.log" 2>&1 &
+app_pid=$!
+box=$(viewable Pebblorama) || fail "no message box captioned Pebblorama: $(cat "$work/app.log")"
+focus "$box" || fail "the message box did not get the focus"
+xdotool key --clearmodifiers Return
+app_wait || fail "the program still runs 10 s after the message box was answered"
+[ $app_rc -eq 1 ] || fail "a failed start-up gave exit code $app_rc, expected 1: $(cat "$work/app.log")"
+echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0, settings written; a failed start-up exit code 1"

@@ -1,60 +1,68 @@
 #!/bin/sh
-# The installed game as an ordinary user sees it, under Xvfb: a root-owned tree the user may
-# not write, the settings under the user's XDG folder, nothing beside the program or in the
-# current folder, and values from the XDG file or an administrator's file used at the next start.
+# The installed game as players see it, under Xvfb, run as a numeric user id that has no
+# account (no account is made): a root-owned tree the user may not write keeps the settings
+# under the user's XDG folder, nothing beside the program or in the current folder, and a
+# stranger's file in the current folder is never read; an administrator's file is read as
+# defaults. A copy the user may write keeps one file beside it from any folder, also when
+# started through a link in a folder the user may not write. Root running the game from the
+# folder the build installs into writes nothing into the install tree.
 # Usage: run_as_user.sh BUILD_FOLDER
 build=$1
-user=pebbletest
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../support/xserver.sh"
-for tool in Xvfb xdotool xwininfo od setpriv; do
+for tool in Xvfb xdotool xwininfo od setpriv timeout getent; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
 done
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to act as another user"; exit 0; }
-# Another test or helper may create the same user at the same moment.
-id -u $user >/dev/null 2>&1 || useradd -m $user 2>/dev/null || id -u $user >/dev/null 2>&1 ||
-  fail "cannot create the user $user"
+uid=4321
+while getent passwd $uid >/dev/null || getent group $uid >/dev/null; do uid=$((uid + 1)); done
 
-session_start || fail "Xvfb did not start"
+session_start 240 || fail "Xvfb did not start"
 chmod 755 "$work"
-DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
+DESTDIR="$work/stage" timeout -k 5 120 cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
   fail "install: $(cat "$work/install.log")"
 chown -R root:root "$work/stage"
 chmod -R go-w "$work/stage"
 games=$work/stage/usr/games
-for d in home cwd xdg xdg2; do
-  mkdir "$work/$d" && chown $user: "$work/$d"
+for d in home cwd stranger xdg xdg2 a b run; do
+  mkdir "$work/$d" && chown $uid:$uid "$work/$d"
 done
+chmod 700 "$work/run"
 
-# Runs the game as the user from $work/cwd with a clean environment plus "$@" (NAME=VALUE...),
-# the last argument being the command; waits for its main window.
+# Runs "$@" (NAME=VALUE... then the command) from folder $cwd (default $work/cwd) with a clean
+# environment, as user $as (default the user id) under a time limit, and waits for its window.
 start()
 {
-  (cd "$work/cwd" && exec setpriv --reuid=$user --regid="$(id -g $user)" --init-groups \
-    env -i HOME="$work/home" PATH="$games:/usr/bin:/bin" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$@" \
-    >"$work/app.log" 2>&1) &
+  who=${as:-$uid}
+  rundir=$work/run
+  [ "$who" = 0 ] && rundir=$work/runtime
+  (cd "${cwd:-$work/cwd}" && exec timeout -k 5 120 setpriv --reuid=$who --regid=$who --clear-groups \
+    env -i HOME="${home:-$work/home}" PATH="${path:-$games:/usr/bin:/bin}" DISPLAY="$DISPLAY" \
+    XDG_RUNTIME_DIR="$rundir" QT_QPA_PLATFORM=xcb "$@" >"$work/app.log" 2>&1) &
   app_pid=$!
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Pebblorama$' 2>/dev/null | head -n1)
-    [ -n "$win" ] && xwininfo -id "$win" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "the game ended before its window showed: $(cat "$work/app.log")"
-    sleep 0.2
-  done
-  fail "no window: $(cat "$work/app.log")"
+  win=$(viewable Pebblorama) || {
+    app_running || fail "the game ended before its window showed: $(cat "$work/app.log")"
+    fail "no window: $(cat "$work/app.log")"
+  }
 }
 
-# Esc, then the exit code 0; the width the window had is left in $width.
+# Esc, then the exit code 0 and nothing on stderr; the width the window had is left in $width.
 quit()
 {
   width=$(xwininfo -id "$win" | sed -n 's/^ *Width: *//p')
-  xdotool windowfocus --sync "$win" && xdotool key --clearmodifiers Escape || fail "cannot send Esc"
+  focus "$win" && xdotool key --clearmodifiers Escape || fail "cannot send Esc"
   app_wait || fail "still running 10 s after Esc"
   [ "$app_rc" -eq 0 ] || fail "exit code $app_rc: $(cat "$work/app.log")"
+  [ -s "$work/app.log" ] && fail "said on stderr: $(cat "$work/app.log")"
+  :
 }
 
 bytes() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 record() { printf "$1" >"$2"; }
 defaults='00 00 00 00 64 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00'
+size16x18='\001\000\000\000\062\000\000\000\020\000\000\000\022\000\000\000\003\000\000\000'
+size20x16='\000\000\000\000\144\000\000\000\024\000\000\000\020\000\000\000\005\000\000\000'
+size32x16='\000\000\000\000\144\000\000\000\040\000\000\000\020\000\000\000\005\000\000\000'
 
 # Nothing but the program beside it, nothing in the current folder.
 untouched()
@@ -71,23 +79,32 @@ quit
 file=$work/home/.config/pebblorama/settings
 [ -f "$file" ] || fail "no settings file at $file: $(find "$work/home")"
 [ "$(bytes "$file")" = "$defaults" ] || fail "settings bytes $(bytes "$file")"
-[ "$(stat -c '%U %a' "$work/home/.config/pebblorama")" = "$user 700" ] ||
-  fail "the folder is $(stat -c '%U %a' "$work/home/.config/pebblorama")"
+[ "$(stat -c '%u %a' "$work/home/.config/pebblorama")" = "$uid 700" ] ||
+  fail "the folder is $(stat -c '%u %a' "$work/home/.config/pebblorama")"
 untouched
 
 # 2. Through PATH with XDG_CONFIG_HOME: a record written there beforehand sets 16 x 18 cells.
-record '\001\000\000\000\062\000\000\000\020\000\000\000\022\000\000\000\003\000\000\000' "$work/xdg/before"
+record "$size16x18" "$work/xdg/before"
 mkdir "$work/xdg/pebblorama" && cp "$work/xdg/before" "$work/xdg/pebblorama/settings"
-chown -R $user: "$work/xdg"
+chown -R $uid:$uid "$work/xdg"
 start XDG_CONFIG_HOME="$work/xdg" pebblorama
 quit
 [ "$width" = 384 ] || fail "the XDG file's width of 16 cells was not used: window $width wide"
 cmp -s "$work/xdg/before" "$work/xdg/pebblorama/settings" || fail "XDG file now $(bytes "$work/xdg/pebblorama/settings")"
 untouched
 
-# 3. An administrator's file beside the program and no XDG file yet: 20 x 16 cells from it,
+# 3. Through PATH from a folder holding a stranger's file of 32 x 16 cells: neither read nor written.
+record "$size32x16" "$work/stranger/.pebblorama"
+cp "$work/stranger/.pebblorama" "$work/stranger.before"
+cwd=$work/stranger start pebblorama
+quit
+[ "$width" = 576 ] || fail "the stranger's file in the current folder was read: window $width wide"
+cmp -s "$work/stranger.before" "$work/stranger/.pebblorama" || fail "the stranger's file was written"
+[ "$(bytes "$file")" = "$defaults" ] || fail "the user's own file now holds $(bytes "$file")"
+
+# 4. An administrator's file beside the program and no XDG file yet: 20 x 16 cells from it,
 # then saved under the XDG folder while the administrator's file stays as it was.
-record '\000\000\000\000\144\000\000\000\024\000\000\000\020\000\000\000\005\000\000\000' "$games/.pebblorama"
+record "$size20x16" "$games/.pebblorama"
 chmod 644 "$games/.pebblorama"
 start XDG_CONFIG_HOME="$work/xdg2" "$games/pebblorama"
 quit
@@ -95,4 +112,48 @@ quit
 cmp -s "$games/.pebblorama" "$work/xdg2/pebblorama/settings" || fail "XDG file $(bytes "$work/xdg2/pebblorama/settings")"
 [ "$(stat -c %U "$games/.pebblorama")" = root ] || fail "the administrator's file changed hands"
 untouched .pebblorama
-echo "PASS: installed game as $user: settings under XDG, read back at the next start, nothing beside it"
+rm "$games/.pebblorama"
+
+# 5. A copy of the user's own in a folder on PATH (make install PREFIX=~/.local): started from
+# two folders, one file beside it, which the second start reads.
+mine=$work/home/.local/games
+mkdir -p "$mine" && cp "$games/pebblorama" "$mine/" && chown -R $uid:$uid "$work/home/.local"
+for d in a b; do
+  cwd=$work/$d path="$mine:/usr/bin:/bin" start pebblorama
+  quit
+  [ -z "$(ls -A "$work/$d")" ] || fail "written in the current folder $d: $(ls -A "$work/$d")"
+  [ "$(bytes "$mine/.pebblorama")" = "$defaults" ] || fail "no file beside the user's copy after $d"
+done
+record "$size16x18" "$mine/.pebblorama"
+cwd=$work/a path="$mine:/usr/bin:/bin" start pebblorama
+quit
+[ "$width" = 384 ] || fail "the file beside the user's copy was not read: window $width wide"
+
+# 6. A link in a folder the user may not write, to that copy: the file beside the real one.
+mkdir -m 755 "$work/bin" && ln -s "$mine/pebblorama" "$work/bin/pebblorama"
+record "$size20x16" "$mine/.pebblorama"
+for how in "$work/bin/pebblorama" pebblorama; do
+  path="$work/bin:/usr/bin:/bin" start "$how"
+  quit
+  [ "$width" = 480 ] || fail "started as $how through the link: window $width wide"
+  [ "$(stat -c %u "$mine/.pebblorama")" = $uid ] || fail "the file beside the copy changed hands"
+  [ -z "$(ls -A "$work/bin" | grep -vx pebblorama)" ] || fail "written beside the link: $(ls -A "$work/bin")"
+done
+untouched
+echo "PASS: as user $uid without an account: XDG when installed, one file beside a copy of the user's"
+
+# 7. Root runs the game from the folder the build installs into, seen there through a bind
+# mount in a private mount namespace: settings under root's XDG folder, none in the tree.
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+target=${prefix%/}/games
+if ! command -v unshare >/dev/null 2>&1 || [ ! -d "$target" ] || ! unshare --mount true 2>/dev/null; then
+  echo "SKIP: root's run: no $target to mount the tree on, or no mount namespace"
+  exit 0
+fi
+mkdir "$work/root"
+as=0 home=$work/root start unshare --mount sh -c \
+  "mount --bind '$games' '$target' && exec '$target/pebblorama'"
+quit
+[ -f "$work/root/.config/pebblorama/settings" ] || fail "root's settings are not under its XDG folder: $(find "$work/root")"
+untouched
+echo "PASS: root in $target: settings under XDG, nothing written into the tree"

@@ -9,6 +9,7 @@ game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 golden=$2
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
+trap 'exit 1' INT TERM
 # Qt wants a private runtime folder, which root has none of outside a login session.
 mkdir -m 700 "$tmp/runtime" && export XDG_RUNTIME_DIR="$tmp/runtime"
 failed=0
@@ -42,6 +43,14 @@ refused "cannot read $tmp/missing" --play "$tmp/missing"
 refused "cannot read $tmp:" --play "$tmp"
 refused "cannot record into $tmp/missing/demo:" --record "$tmp/missing/demo"
 refused "cannot record into $tmp:" --record "$tmp"
+: > "$tmp/empty"
+refused "$tmp/empty: the recording is empty" --play "$tmp/empty"
+printf '# a comment\n\n' > "$tmp/empty"
+refused "$tmp/empty: the recording is empty" --play "$tmp/empty"
+# A binary file: its bytes reach the terminal escaped.
+printf '\177ELF\002\001\033[2J\n' > "$tmp/binary"
+refused "$tmp/binary: script line 1: unknown command '\\\\x7fELF\\\\x02\\\\x01\\\\x1b\\[2J'" --play "$tmp/binary"
+grep -q "$(printf '\033')" "$tmp/err" && fail "an escape character reached the terminal"
 printf 'tick\n' > "$tmp/script"
 refused "speed" --play "$tmp/script" --speed 0
 refused "speed" --play "$tmp/script" --speed 1.5

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "demo/hooks.h"
+#include "demo/perform.h"
 #include "draw/changes.h"
 #include "game/balls.h"
 #include "game/random.h"
@@ -61,6 +62,7 @@ void ResetWorld()
     SettingsFolder.clear();
     MessageHook = nullptr;
     SaveFault = nullptr;
+    PerformFault = nullptr;
     UseBallGrid = true;
     UseWholeSurfaces = false;
     Srand(1);

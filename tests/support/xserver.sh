@@ -31,10 +31,11 @@ viewable()
 # Starts Xvfb in the background on a display it picks itself, so runs side by side cannot take
 # the same one; its display number and log go to folder $1. Points DISPLAY and Qt at it.
 # The screen is $XVFB_SCREEN, 1280x1024x24 unless set. Fails when no display is announced
-# within 10 s.
+# within 10 s. Without -noreset the server resets whenever its last client leaves and refuses
+# whoever connects meanwhile: about one connection in ten made right after another.
 xserver_start()
 {
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
     xvfb_pid=$!
     poll 100 test -s "$1/display" || return 1
     export DISPLAY=":$(cat "$1/display")"

@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineCase{{}, {}, ""}, LineCase{{"--help"}, {{"help", ""}}, ""},
                       LineCase{{"-h"}, {{"help", ""}}, ""}, LineCase{{"-v"}, {{"version", ""}}, ""},
                       LineCase{{"--record", "a.txt"}, {{"record", "a.txt"}}, ""},
-                      LineCase{{"--record=b", "--record", "c"}, {{"record", "c"}}, ""},
+                      // An option twice, under either of its names, is refused; the toolkit's pass.
+                      LineCase{{"--record=b", "--record", "c"}, {}, "The option '--record' is given more than once."},
+                      LineCase{{"-h", "--help"}, {}, "The option '--help' is given more than once."},
+                      LineCase{{"-v", "-v"}, {}, "'--version' is given more than once"},
+                      LineCase{{"-style", "a", "-style", "b", "-h"}, {{"help", ""}}, ""},
                       // The toolkit's options with their values pass, around ours.
                       LineCase{{"-display", ":3", "--version", "-style", "fusion", "-reverse"}, {{"version", ""}}, ""},
                       LineCase{{"--bogus"}, {}, "Unknown option 'bogus'"},

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "demo/hooks.h"
+#include "demo/perform.h"
 #include "demo/play.h"
+#include "demo/printable.h"
 #include "demo/steps.h"
 #include "settings/options.h"
 #include "settings/save_fault.h"
@@ -129,6 +131,37 @@ TEST(Playing, AtTheEndTheLastFrameStaysOrWithExitAtEndTheStateLineIsPrinted)
     EXPECT_TRUE(Application->Terminated());
 }
 
+// A handler that throws ends the demo. With --exit-at-end the program ends too, with the
+// message on stderr and exit code 1, instead of waiting for a player who is not there.
+TEST(Playing, AHandlerThatThrowsEndsTheDemo)
+{
+    for (const bool exitAtEnd : {true, false}) {
+        SCOPED_TRACE(exitAtEnd ? "exit at end" : "last frame stays");
+        ResetWorld();
+        Play("seed 2\ntick 3\nreset\ntick 4\n", {1, exitAtEnd});
+        PerformFault = [](const Command& c) {
+            if (c.op == Op::Reset)
+                throw Exception("no more \x1b[31mred");
+        };
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        // Without --exit-at-end the error goes on to the timer, which shows it in a box.
+        if (exitAtEnd) {
+            EXPECT_TRUE(ToTheEnd());
+        } else {
+            EXPECT_THROW(ToTheEnd(), Exception);
+        }
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "no final state line";
+        EXPECT_FALSE(Form1->Timer1->Enabled());
+        EXPECT_EQ(Application->Terminated(), exitAtEnd);
+        EXPECT_EQ(Application->ExitCode(), exitAtEnd ? 1 : 0);
+        if (exitAtEnd) {
+            EXPECT_NE(err.find(": script line 3: no more \\x1b[31mred\n"), std::string::npos) << err;
+        }
+    }
+}
+
 // A killed recorder leaves part of a line: the recording plays up to the line before.
 TEST(Playing, ACutLastLineIsLeftOutWithAWarning)
 {
@@ -151,12 +184,17 @@ TEST(Playing, AMalformedOrUnreadableRecordingIsRefusedBeforeAnything)
         {"seed 1\ntick 0\ntick", "script line 2:"},
         {"# a comment\n\ndown 1.5 3\n", "script line 3:"},
         {"tick 2147483648\n", "script line 1:"},
+        {"", "the recording is empty"},
+        {"\n# only a comment\n\n", "the recording is empty"},
+        {"tick 1", "the recording is empty"},  // its one line cut off
+        {"tick\n\x7f" "ELF\x02\x01\x1b[2J\xff\n", "script line 2: unknown command '\\x7fELF\\x02\\x01\\x1b[2J\\xff'"},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.text);
         std::string error, warning;
         EXPECT_FALSE(LoadDemo(path, {}, error, warning)) << c.text;
         EXPECT_EQ(error.rfind(path + ": " + c.message, 0), 0u) << error;
+        EXPECT_FALSE(Playing());
     }
     for (const std::string& path : {::testing::TempDir() + "no-such-folder/demo", ::testing::TempDir()}) {
         std::string error, warning;
@@ -164,4 +202,21 @@ TEST(Playing, AMalformedOrUnreadableRecordingIsRefusedBeforeAnything)
         EXPECT_EQ(error.rfind("cannot read " + path + ": ", 0), 0u) << error;
     }
     EXPECT_FALSE(Playing());
+}
+
+TEST(Printable, BytesATerminalWouldActOnAreEscaped)
+{
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"tick 3 # fine", "tick 3 # fine"},
+        {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},  // UTF-8 stays
+        {"a\tb\r\x1b[2J\x7f", "a\\x09b\\x0d\\x1b[2J\\x7f"},
+        {"\xc2\x9b" "1m", "\\xc2\\x9b1m"},              // a C1 control
+        {"\xe2\x82", "\\xe2\\x82"},                     // cut short
+        {"\xc0\xaf \xed\xa0\x80", "\\xc0\\xaf \\xed\\xa0\\x80"},  // overlong, a surrogate
+        {std::string("\0x", 2), "\\x00x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Printable(c.in), c.out) << c.in;
 }

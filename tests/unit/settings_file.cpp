@@ -334,16 +334,18 @@ TEST_F(SettingsFile, FailedWriteInPlaceLeavesTheOldBytes)
 }
 
 namespace {
-// The ordinary user a root test run acts as: pebbletest when it exists, else nobody.
+// The ordinary user a root test run acts as: a numeric id that no account has, so that no
+// account is needed on the machine.
 struct User {
     uid_t uid;
     gid_t gid;
 };
 User Ordinary()
 {
-    if (const passwd* pw = getpwnam("pebbletest"))
-        return {pw->pw_uid, pw->pw_gid};
-    return {65534, 65534};
+    uid_t id = 4321;
+    while (getpwuid(id) || getgrgid(id))
+        ++id;
+    return {id, id};
 }
 
 // Runs `f` as that user in a child process when the tests run as root, else here.

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "settings/location.h"
 #include "settings/prefs.h"
@@ -20,14 +21,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A made-up machine for the rule: its environment, the executable's folder, and which paths
-// exist, are readable or are writable.
+// A made-up machine for the rule: its environment, the real program file, the folders the
+// build installs into, and which paths exist, are readable or are writable. Relative paths
+// stand for files in the current folder, which the rule must never look at.
 struct Machine {
     std::map<std::string, std::string> env;
-    std::string exeFolder = "/usr/games";
+    std::string exe = "/usr/games/pebblorama";
     std::set<std::string> writable;
     std::set<std::string> present;   // exist but cannot be read
     std::set<std::string> readable;  // exist and can be read
+    std::vector<std::string> games = {"/usr/local/games", "/usr/games"};
 };
 Machine machine;
 
@@ -36,9 +39,12 @@ const char* FakeEnv(const char* name)
     const auto it = machine.env.find(name);
     return it == machine.env.end() ? nullptr : it->second.c_str();
 }
-std::string FakeExeFolder() { return machine.exeFolder; }
+std::string FakeExePath() { return machine.exe; }
+std::vector<std::string> FakeGamesFolders() { return machine.games; }
 bool FakeAccess(const std::string& path, int mode)
 {
+    if (path.empty() || path[0] != '/')
+        ADD_FAILURE() << "looked at " << path << " in the current folder";
     if (mode == W_OK)
         return machine.writable.count(path) != 0;
     if (mode == R_OK)
@@ -56,8 +62,13 @@ struct PlaceCase {
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.what; }
 
 const std::map<std::string, std::string> Home = {{"HOME", "/home/ann"}};
+const std::map<std::string, std::string> RootHome = {{"HOME", "/root"}};
 const std::string HomeFile = "/home/ann/.config/pebblorama/settings";
 const std::string HomeFolder = "/home/ann/.config/pebblorama";
+const std::string Games = "/usr/games/pebblorama";
+const std::string Admin = "/usr/games/.pebblorama";
+const std::string Build = "/src/build/pebblorama";
+const std::string Beside = "/src/build/.pebblorama";
 
 class SettingsPlace : public ::testing::TestWithParam<PlaceCase> {
 protected:
@@ -72,7 +83,7 @@ TEST_P(SettingsPlace, LoadSaveAndFolder)
 {
     const PlaceCase& c = GetParam();
     machine = c.machine;
-    SettingsHost = {FakeEnv, FakeExeFolder, FakeAccess};
+    SettingsHost = {FakeEnv, FakeExePath, FakeAccess, FakeGamesFolders};
     const TSettingsFiles got = SettingsFiles(c.argv0);
     EXPECT_EQ(got.load, c.want.load);
     EXPECT_EQ(got.save, c.want.save);
@@ -80,65 +91,88 @@ TEST_P(SettingsPlace, LoadSaveAndFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsPlace,
+    Beside, SettingsPlace,
     ::testing::Values(
-        PlaceCase{"a build folder: beside the program, as ever",
-                  "/src/build/pebblorama", {Home, "/src/build", {"/src/build"}, {}, {}},
-                  {"/src/build/.pebblorama", "/src/build/.pebblorama", ""}},
-        PlaceCase{"writable, started through PATH: the current folder, even with an XDG file",
-                  "pebblorama", {Home, "/home/ann/bin", {"/home/ann/bin"}, {HomeFile}, {}},
-                  {".pebblorama", ".pebblorama", ""}},
-        PlaceCase{"the executable cannot be found: as ever",
-                  "/usr/games/pebblorama", {Home, "", {}, {}, {}},
-                  {"/usr/games/.pebblorama", "/usr/games/.pebblorama", ""}},
-        PlaceCase{"installed, first start: defaults, saved under ~/.config",
-                  "/usr/games/pebblorama", {Home, "/usr/games", {}, {}, {}}, {"", HomeFile, HomeFolder}},
-        PlaceCase{"installed, the user's file is read",
-                  "/usr/games/pebblorama", {Home, "/usr/games", {}, {}, {HomeFile, "/usr/games/.pebblorama"}},
+        PlaceCase{"a build folder started by its path", Build, {Home, Build, {"/src/build"}, {}, {}},
+                  {Beside, Beside, ""}},
+        PlaceCase{"started by a relative path", "./pebblorama", {Home, Build, {"/src/build"}, {}, {}},
+                  {Beside, Beside, ""}},
+        PlaceCase{"a writable copy started through PATH: beside it, whatever the current folder holds",
+                  "pebblorama", {Home, "/home/ann/.local/games/pebblorama", {"/home/ann/.local/games"}, {}, {HomeFile}},
+                  {"/home/ann/.local/games/.pebblorama", "/home/ann/.local/games/.pebblorama", ""}},
+        PlaceCase{"a link in a folder the user may not write, to a build: beside the real file",
+                  "/usr/local/bin/pebblorama", {Home, Build, {"/src/build"}, {}, {"/usr/local/bin/.pebblorama"}},
+                  {Beside, Beside, ""}},
+        PlaceCase{"a link under another name: the real folder, the link's name",
+                  "/home/ann/bin/pebbles", {Home, Build, {"/src/build", "/home/ann/bin"}, {}, {}},
+                  {"/src/build/.pebbles", "/src/build/.pebbles", ""}},
+        PlaceCase{"an empty argument 0: the real file's name", "", {Home, Build, {"/src/build"}, {}, {}},
+                  {Beside, Beside, ""}},
+        PlaceCase{"a program in the root folder", "/pebblorama", {Home, "/pebblorama", {"/"}, {}, {}},
+                  {"/.pebblorama", "/.pebblorama", ""}},
+        PlaceCase{"root in a writable folder that is not the install folder: beside, as ever",
+                  "/opt/pebblorama/games/pebblorama",
+                  {RootHome, "/opt/pebblorama/games/pebblorama", {"/opt/pebblorama/games"}, {}, {}},
+                  {"/opt/pebblorama/games/.pebblorama", "/opt/pebblorama/games/.pebblorama", ""}},
+        PlaceCase{"the real file unknown: argument 0's folder, as ever", Games, {Home, "", {}, {}, {}},
+                  {Admin, Admin, ""}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Installed, SettingsPlace,
+    ::testing::Values(
+        PlaceCase{"first start: defaults, saved under ~/.config", Games, {Home, Games, {}, {}, {}},
+                  {"", HomeFile, HomeFolder}},
+        PlaceCase{"the user's file is read", Games, {Home, Games, {}, {}, {HomeFile, Admin}},
                   {HomeFile, HomeFile, HomeFolder}},
-        PlaceCase{"installed, the user's file exists unreadable: still the one, defaults result",
-                  "/usr/games/pebblorama", {Home, "/usr/games", {}, {HomeFile}, {"/usr/games/.pebblorama"}},
-                  {HomeFile, HomeFile, HomeFolder}},
-        PlaceCase{"installed, no user's file: the file beside the program",
-                  "/usr/games/pebblorama", {Home, "/usr/games", {}, {}, {"/usr/games/.pebblorama"}},
-                  {"/usr/games/.pebblorama", HomeFile, HomeFolder}},
-        PlaceCase{"installed, the file beside the program unreadable: defaults",
-                  "/usr/games/pebblorama", {Home, "/usr/games", {}, {"/usr/games/.pebblorama"}, {}},
+        PlaceCase{"the user's file exists unreadable: still the one, defaults result", Games,
+                  {Home, Games, {}, {HomeFile}, {Admin}}, {HomeFile, HomeFile, HomeFolder}},
+        PlaceCase{"no user's file: the administrator's file beside the program", Games,
+                  {Home, Games, {}, {}, {Admin}}, {Admin, HomeFile, HomeFolder}},
+        PlaceCase{"the administrator's file unreadable: defaults", Games, {Home, Games, {}, {Admin}, {}},
                   {"", HomeFile, HomeFolder}},
-        PlaceCase{"installed through PATH: the current folder's file, folder named by argument 0",
-                  "pebblorama", {Home, "/usr/games", {}, {}, {".pebblorama"}},
-                  {".pebblorama", HomeFile, HomeFolder}},
-        PlaceCase{"installed, started under another name through a link",
-                  "/home/ann/bin/pebbles", {Home, "/usr/games", {"/home/ann/bin"}, {}, {}},
-                  {"", "/home/ann/.config/pebbles/settings", "/home/ann/.config/pebbles"}},
-        PlaceCase{"XDG_CONFIG_HOME wins over HOME",
-                  "/usr/games/pebblorama", {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}}, "/usr/games", {}, {}, {}},
+        PlaceCase{"through PATH: a stranger's file in the current folder is never read", "pebblorama",
+                  {Home, Games, {}, {}, {}}, {"", HomeFile, HomeFolder}},
+        PlaceCase{"through PATH: the administrator's file beside the real program", "pebblorama",
+                  {Home, Games, {}, {}, {Admin}}, {Admin, HomeFile, HomeFolder}},
+        PlaceCase{"root in the package's folder, which root may write: under root's ~/.config", Games,
+                  {RootHome, Games, {"/usr/games"}, {}, {Admin}},
+                  {Admin, "/root/.config/pebblorama/settings", "/root/.config/pebblorama"}},
+        PlaceCase{"root in the configured install folder", "/usr/local/games/pebblorama",
+                  {RootHome, "/usr/local/games/pebblorama", {"/usr/local/games"}, {}, {}},
+                  {"", "/root/.config/pebblorama/settings", "/root/.config/pebblorama"}},
+        PlaceCase{"only the install folder itself counts, not one inside it", "/usr/games/old/pebblorama",
+                  {RootHome, "/usr/games/old/pebblorama", {"/usr/games/old"}, {}, {}},
+                  {"/usr/games/old/.pebblorama", "/usr/games/old/.pebblorama", ""}},
+        PlaceCase{"started under another name through a link", "/home/ann/bin/pebbles",
+                  {Home, Games, {"/home/ann/bin"}, {}, {"/usr/games/.pebbles"}},
+                  {"/usr/games/.pebbles", "/home/ann/.config/pebbles/settings", "/home/ann/.config/pebbles"}},
+        PlaceCase{"XDG_CONFIG_HOME wins over HOME", Games,
+                  {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}}, Games, {}, {}, {}},
                   {"", "/cfg/pebblorama/settings", "/cfg/pebblorama"}},
-        PlaceCase{"a relative XDG_CONFIG_HOME is ignored",
-                  "/usr/games/pebblorama", {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "cfg"}}, "/usr/games", {}, {}, {}},
+        PlaceCase{"a relative XDG_CONFIG_HOME is ignored", Games,
+                  {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "cfg"}}, Games, {}, {}, {}},
                   {"", HomeFile, HomeFolder}},
-        PlaceCase{"an empty XDG_CONFIG_HOME is ignored",
-                  "/usr/games/pebblorama", {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", ""}}, "/usr/games", {}, {}, {}},
+        PlaceCase{"an empty XDG_CONFIG_HOME is ignored", Games,
+                  {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", ""}}, Games, {}, {}, {}},
                   {"", HomeFile, HomeFolder}},
-        PlaceCase{"XDG_CONFIG_HOME alone is enough",
-                  "/usr/games/pebblorama", {{{"XDG_CONFIG_HOME", "/cfg"}}, "/usr/games", {}, {}, {}},
+        PlaceCase{"XDG_CONFIG_HOME alone is enough", Games, {{{"XDG_CONFIG_HOME", "/cfg"}}, Games, {}, {}, {}},
                   {"", "/cfg/pebblorama/settings", "/cfg/pebblorama"}},
-        PlaceCase{"neither variable: beside the program, where the save fails silently",
-                  "/usr/games/pebblorama", {{}, "/usr/games", {}, {}, {"/usr/games/.pebblorama"}},
-                  {"/usr/games/.pebblorama", "/usr/games/.pebblorama", ""}},
-        PlaceCase{"a relative XDG_CONFIG_HOME and no HOME: beside the program",
-                  "/usr/games/pebblorama", {{{"XDG_CONFIG_HOME", "cfg"}}, "/usr/games", {}, {}, {}},
-                  {"/usr/games/.pebblorama", "/usr/games/.pebblorama", ""}},
-        PlaceCase{"an empty argument 0 names no folder: as ever",
-                  "", {Home, "/usr/games", {}, {}, {}}, {".", ".", ""}}));
+        PlaceCase{"neither variable: the administrator's file read, nothing written", Games,
+                  {{}, Games, {}, {}, {Admin}}, {Admin, "", ""}},
+        PlaceCase{"root without either variable writes nothing into the install folder", Games,
+                  {{}, Games, {"/usr/games"}, {}, {}}, {"", "", ""}},
+        PlaceCase{"a relative XDG_CONFIG_HOME and no HOME: nothing written", Games,
+                  {{{"XDG_CONFIG_HOME", "cfg"}}, Games, {}, {}, {}}, {"", "", ""}}));
 
 // The real machine: this test's own folder, which root may write.
 TEST(SettingsHostReal, TheExecutablesFolderIsResolved)
 {
     char buf[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", buf, sizeof buf - 1), 0);
-    EXPECT_EQ(SettingsHost.ExeFolder(), fs::path(buf).parent_path().string());
-    EXPECT_EQ(SettingsFiles("/anywhere/game").save, "/anywhere/.game");
+    EXPECT_EQ(SettingsHost.ExePath(), std::string(buf));
+    EXPECT_EQ(SettingsFiles("/anywhere/game").save, (fs::path(buf).parent_path() / ".game").string());
+    for (const std::string& games : SettingsHost.GamesFolders())
+        EXPECT_TRUE(games.size() > 6 && games[0] == '/' && games.substr(games.size() - 6) == "/games") << games;
 }
 
 TEST(SettingsFolderMake, MissingFoldersAreMadePrivate)
@@ -164,9 +198,10 @@ TEST(SettingsFolderMake, MissingFoldersAreMadePrivate)
 TEST(SettingsFolderMake, TheCloseOfAnInstalledProgramWritesUnderTheConfigFolder)
 {
     const fs::path root = fs::temp_directory_path() / ("pebblorama-close-" + std::to_string(getpid()));
-    machine = Machine{{{"XDG_CONFIG_HOME", root.string()}}, "/usr/games", {}, {}, {}};
+    machine = Machine{{{"XDG_CONFIG_HOME", root.string()}}, Games, {}, {}, {}};
     SettingsHost.Env = FakeEnv;
-    SettingsHost.ExeFolder = FakeExeFolder;
+    SettingsHost.ExePath = FakeExePath;
+    SettingsHost.GamesFolders = FakeGamesFolders;
     SettingsHost.Access = [](const std::string& path, int mode) {
         return path != "/usr/games" && access(path.c_str(), mode) == 0;
     };
@@ -181,4 +216,16 @@ TEST(SettingsFolderMake, TheCloseOfAnInstalledProgramWritesUnderTheConfigFolder)
     EXPECT_EQ(back[2], 24);
     EXPECT_EQ(fs::file_size(fi_ini), 20u);
     fs::remove_all(root);
+}
+
+// Installed, with nowhere of the user's own to write: one line, and nothing written at all.
+TEST(SettingsFolderMake, NowhereToSaveSaysSo)
+{
+    Application->CreateForm(Form1);
+    fi_ini.clear();
+    SettingsFolder.clear();
+    testing::internal::CaptureStderr();
+    Form1->Quit1->Click();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
 }

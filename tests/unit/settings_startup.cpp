@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, StartupClamps,
 // The next start reads what the last close wrote, from the hidden file beside the program.
 TEST(StartupFile, TheFileBesideTheProgramIsLoadedAndWrittenBackAtClose)
 {
-    const std::string path = SettingsPath(Application->ExeName());
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string path = (exe.parent_path() / ("." + exe.filename().string())).string();
     const std::int32_t last[5] = {1234, 250, 16, 18, -7};
     ASSERT_TRUE(SavePrefs(path, last));
     Application->CreateForm(Form1);  // start-up's own loading, not the fixture's

@@ -1,0 +1,94 @@
+#!/bin/bash
+# The session ends under a running game: TERM, HUP and INT close it as Quit does (settings
+# saved, exit code 0), also with the options dialog open; an X server that goes away still
+# leaves the settings saved, and the toolkit's exit code 1. Each after a change in the dialog.
+# Usage: session_end.sh PATH_TO_PEBBLORAMA
+set -u
+bin=$(readlink -f "$1")
+. "$(dirname "$0")/../support/xserver.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool xwininfo od; do
+    command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
+done
+
+session_start 240 || fail "Xvfb did not start"
+mkdir "$work/run"
+cp "$bin" "$work/run/pebblorama"
+cd "$work/run" || exit 1
+
+# A script's background job starts with INT ignored, which the game leaves as it finds it.
+start()
+{
+    env --default-signal=TERM,HUP,INT ./pebblorama >"$work/stderr" 2>&1 &
+    app_pid=$!
+    main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
+    focus "$main" || fail "the main window did not get the focus"
+}
+
+open_dialog() { xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1; }
+closed_dialog() { ! open_dialog; }
+
+# Opens the options dialog and types interval $1 into it.
+type_wait()
+{
+    focus "$main" || fail "the main window did not get the focus"
+    xdotool key --clearmodifiers o
+    dlg=$(viewable Option) || fail "O did not open the Option window"
+    focus "$dlg" || fail "the dialog did not get the focus"
+    xdotool key --delay 50 ctrl+a
+    xdotool type --delay 50 "$1"
+}
+
+# The same, confirmed with OK (Alt+O; under Xvfb the first Alt chord after typing may be lost).
+set_wait()
+{
+    type_wait "$1"
+    for _ in 1 2 3 4 5; do
+        xdotool key alt+o
+        poll 20 closed_dialog && return 0
+    done
+    fail "Alt+O did not close the dialog"
+}
+
+# The settings file beside the program holds the defaults with interval $1.
+saved_with()
+{
+    want="00 00 00 00 $(printf %02x "$1") 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00"
+    got=$(od -An -v -tx1 .pebblorama 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+    [ "$got" = "$want" ] || fail "$2: settings file holds '$got', wanted '$want'"
+}
+
+wait=200
+for sig in TERM HUP INT; do
+    rm -f .pebblorama
+    wait=$((wait + 1))
+    start
+    set_wait $wait
+    kill -$sig "$app_pid"
+    app_wait || fail "SIG$sig: still running 10 s later"
+    [ "$app_rc" -eq 0 ] || fail "SIG$sig: exit code $app_rc: $(cat "$work/stderr")"
+    saved_with $wait "SIG$sig"
+done
+
+# With the dialog open, what was typed there is forgotten as Cancel would, the rest is saved.
+rm -f .pebblorama
+start
+set_wait 210
+type_wait 999
+kill -TERM "$app_pid"
+app_wait || fail "SIGTERM with the dialog open: still running 10 s later"
+[ "$app_rc" -eq 0 ] || fail "SIGTERM with the dialog open: exit code $app_rc: $(cat "$work/stderr")"
+saved_with 210 "SIGTERM with the dialog open"
+
+# The X server killed under the game.
+rm -f .pebblorama
+start
+set_wait 220
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+app_wait || fail "the X server gone: still running 10 s later"
+[ "$app_rc" -eq 1 ] || fail "the X server gone: exit code $app_rc, expected 1: $(cat "$work/stderr")"
+saved_with 220 "the X server gone"
+echo "PASS: TERM, HUP, INT and a lost X server all leave the settings saved"
