@@ -57,10 +57,56 @@ void TCanvas::SetSize(int width, int height)
     base = block;
     mapped = length;
     px = pixels;
-    std::fill_n(px, n, clBlackPixel);
     w = width;
     h = height;
-    mayNotBeBlack = TRect{};
+    held = TRect{};
+    holdsAll = n == 0;
+}
+
+namespace {
+bool Empty(const TRect& r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
+bool Covers(const TRect& a, const TRect& b)
+{
+    return Empty(b) || (a.Left <= b.Left && a.Top <= b.Top && a.Right >= b.Right && a.Bottom >= b.Bottom);
+}
+TRect Union(const TRect& a, const TRect& b)
+{
+    if (Empty(a))
+        return b;
+    return Rect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                std::max(a.Bottom, b.Bottom));
+}
+}  // namespace
+
+// What is held stays one rectangle: the parts it gains around the old one are blackened, but
+// for one that r covers and overwrites anyway.
+void TCanvas::Extend(const TRect& r, bool overwritten)
+{
+    if (Covers(held, r))
+        return;
+    const TRect to = Union(held, r);
+    const TRect skip = overwritten ? r : TRect{};
+    auto black = [&](const TRect& part) {
+        if (Empty(part) || (!Empty(skip) && Covers(skip, part)))
+            return;
+        for (int y = part.Top; y < part.Bottom; ++y)
+            std::fill_n(Row(y) + part.Left, part.Right - part.Left, clBlackPixel);
+    };
+    if (Empty(held)) {
+        black(to);
+    } else {
+        black(Rect(to.Left, to.Top, to.Right, held.Top));
+        black(Rect(to.Left, held.Bottom, to.Right, to.Bottom));
+        black(Rect(to.Left, held.Top, held.Left, held.Bottom));
+        black(Rect(held.Right, held.Top, to.Right, held.Bottom));
+    }
+    held = to;
+    holdsAll = Covers(held, Rect(0, 0, w, h));
+}
+
+void TCanvas::HoldAll() const
+{
+    const_cast<TCanvas*>(this)->Extend(Rect(0, 0, w, h), false);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect, TCopyMode mode)
@@ -93,21 +139,24 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& so
 
     const int width = static_cast<int>(cw);
     const int rows = static_cast<int>(ch);
+    const TRect written = Rect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw), static_cast<int>(dy + ch));
     if (!readsSource) {
-        const TRect& m = mayNotBeBlack;
-        const long long x0 = std::max<long long>(dx, m.Left), x1 = std::min<long long>(dx + cw, m.Right);
-        const long long y0 = std::max<long long>(dy, m.Top), y1 = std::min<long long>(dy + ch, m.Bottom);
-        for (long long y = y0; x0 < x1 && y < y1; ++y)
-            std::fill_n(Row(static_cast<int>(y)) + x0, x1 - x0, clBlackPixel);
-        if (dx <= m.Left && dy <= m.Top && dx + cw >= m.Right && dy + ch >= m.Bottom)
-            mayNotBeBlack = TRect{};
+        // Outside what is held every pixel is black already; all that is held, blackened, is
+        // let go without a write.
+        if (Covers(written, held)) {
+            held = TRect{};
+            holdsAll = w == 0 || h == 0;
+        } else {
+            const long long x0 = std::max<long long>(dx, held.Left), x1 = std::min<long long>(dx + cw, held.Right);
+            const long long y0 = std::max<long long>(dy, held.Top), y1 = std::min<long long>(dy + ch, held.Bottom);
+            for (long long y = y0; x0 < x1 && y < y1; ++y)
+                std::fill_n(Row(static_cast<int>(y)) + x0, x1 - x0, clBlackPixel);
+        }
     } else {
-        TRect& m = mayNotBeBlack;
-        const TRect written = Rect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw), static_cast<int>(dy + ch));
-        m = m.Left >= m.Right || m.Top >= m.Bottom
-                ? written
-                : Rect(std::min(m.Left, written.Left), std::min(m.Top, written.Top), std::max(m.Right, written.Right),
-                       std::max(m.Bottom, written.Bottom));
+        const TRect read = Rect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sx + cw), static_cast<int>(sy + ch));
+        if (!Covers(source->held, read))
+            source->HoldAll();
+        Extend(written, mode == cmSrcCopy);
         // Within one canvas, walk rows against the direction of the shift so no row is read
         // after it was written.
         const bool upward = source == this && dy > sy;

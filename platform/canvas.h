@@ -29,14 +29,21 @@ public:
     int Width() const { return w; }
     int Height() const { return h; }
 
-    // Writing through a scanline may leave any pixel not black.
     TPixel* Scanline(int y)
     {
-        mayNotBeBlack = Rect(0, 0, w, h);
+        Hold();
         return Row(y);
     }
-    const TPixel* Scanline(int y) const { return Row(y); }
-    TPixel Pixel(int x, int y) const { return Row(y)[x]; }
+    const TPixel* Scanline(int y) const
+    {
+        Hold();
+        return Row(y);
+    }
+    TPixel Pixel(int x, int y) const
+    {
+        Hold();
+        return Row(y)[x];
+    }
     void SetPixel(int x, int y, TPixel p) { Scanline(y)[x] = p; }
 
     // Copies source rectangle onto dest rectangle under the given mode (same size, no scaling).
@@ -51,13 +58,26 @@ public:
 private:
     void Free();
     TPixel* Row(int y) const { return px + static_cast<std::size_t>(y) * w; }
+    // Makes the memory hold every pixel, for whoever reads or writes it directly.
+    void Hold() const
+    {
+        if (!holdsAll)
+            HoldAll();
+    }
+    void HoldAll() const;
+    // Grows `held` to take in r before r is written; `overwritten` when every pixel of r will be.
+    void Extend(const TRect& r, bool overwritten);
 
     int w = 0, h = 0;
     TPixel* px = nullptr;
     // Where px came from: a mapping of `mapped` bytes at `base`, or the heap when that is 0.
     void* base = nullptr;
     std::size_t mapped = 0;
-    // Outside this rectangle every pixel is black, so blackening there writes nothing: the
-    // first title screen would otherwise fill a new, black frame of gigabytes once more.
-    TRect mayNotBeBlack;
+    // The memory holds the pixels inside `held`; every pixel outside it is black, whatever the
+    // memory there holds. A new bitmap holds nothing and blackening all that is held empties
+    // it, so a surface of gigabytes is not written, nor its pages faulted in, before it is
+    // drawn on: the first title screen neither fills a new frame twice nor the view at all
+    // before the window shows.
+    mutable TRect held;
+    mutable bool holdsAll = true;
 };

@@ -252,9 +252,11 @@ TEST(Canvas, CopyOntoItselfInPlaceChangesNothing)
     }
 }
 
-// Blackening writes only where a pixel may not be black; random copies, blackenings and writes
-// through scanlines, on one canvas and between two, always give what a plain pixel model gives.
-TEST(Canvas, BlackeningSkipsOnlyWhatIsBlackAlready)
+// A canvas writes its memory only where it is drawn on: a new bitmap, or one blackened as a
+// whole, holds nothing, yet reads black everywhere. Random copies in every mode (also within
+// one canvas and onto a second one), blackenings, writes through scanlines and new sizes, read
+// back now and then, always give what a plain pixel model gives.
+TEST(Canvas, PixelsNotYetWrittenReadBlackAfterEveryKindOfChange)
 {
     constexpr int W = 40, H = 30;
     TCanvas a, b;
@@ -263,36 +265,48 @@ TEST(Canvas, BlackeningSkipsOnlyWhatIsBlackAlready)
     std::vector<TPixel> model(W * H, clBlackPixel), other = Pixels(b);
     std::srand(5);
     auto at = [](int v, int n) { return v % (n + 20) - 10; };
-    for (int step = 0; step < 3000; ++step) {
+    auto apply = [](std::vector<TPixel>& to, const std::vector<TPixel>& from, int x, int y, int w, int h, int sx,
+                    int sy, bool paint) {
+        const std::vector<TPixel> src = from;  // a copy within one picture reads it as it was
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) {
+                const int tx = x + c, ty = y + r, fx = sx + c, fy = sy + r;
+                if (tx >= 0 && tx < W && ty >= 0 && ty < H && fx >= 0 && fx < W && fy >= 0 && fy < H)
+                    to[ty * W + tx] = paint ? to[ty * W + tx] | src[fy * W + fx] : src[fy * W + fx];
+            }
+    };
+    for (int step = 0; step < 4000; ++step) {
         const int x = at(std::rand(), W), y = at(std::rand(), H), w = std::rand() % 30, h = std::rand() % 30;
         const int sx = at(std::rand(), W), sy = at(std::rand(), H);
-        const int kind = std::rand() % 6;
-        if (kind == 0) {
-            Copy(a, cmBlackness, x, y, w, h, nullptr, 0, 0);
-            for (int r = std::max(y, 0); r < std::min(y + h, H); ++r)
-                for (int c = std::max(x, 0); c < std::min(x + w, W); ++c)
-                    model[r * W + c] = clBlackPixel;
-        } else if (kind <= 2) {
-            const bool self = kind == 2;
-            const std::vector<TPixel> from = self ? model : other;
-            Copy(a, cmSrcCopy, x, y, w, h, self ? &a : &b, sx, sy);
-            for (int r = 0; r < h; ++r)
-                for (int c = 0; c < w; ++c) {
-                    const int tx = x + c, ty = y + r, fx = sx + c, fy = sy + r;
-                    if (tx >= 0 && tx < W && ty >= 0 && ty < H && fx >= 0 && fx < W && fy >= 0 && fy < H)
-                        model[ty * W + tx] = from[fy * W + fx];
-                }
-        } else if (kind == 3 && x >= 0 && x < W && y >= 0 && y < H) {
+        const int kind = std::rand() % 9;
+        if (kind == 0 || kind == 1) {
+            // Now and then over the whole canvas, which lets go of all it holds.
+            const bool whole = kind == 1 && step % 3 == 0;
+            Copy(a, cmBlackness, whole ? -5 : x, whole ? -5 : y, whole ? W + 10 : w, whole ? H + 10 : h, nullptr, 0, 0);
+            for (int r = 0; r < H; ++r)
+                for (int c = 0; c < W; ++c)
+                    if (whole || (c >= x && c < x + w && r >= y && r < y + h))
+                        model[r * W + c] = clBlackPixel;
+        } else if (kind <= 4) {
+            const bool self = kind == 3, paint = kind == 4;
+            Copy(a, paint ? cmSrcPaint : cmSrcCopy, x, y, w, h, self ? &a : &b, sx, sy);
+            apply(model, self ? model : other, x, y, w, h, sx, sy, paint);
+        } else if (kind == 5) {
+            Copy(b, cmSrcCopy, x, y, w, h, &a, sx, sy);
+            apply(other, model, x, y, w, h, sx, sy, false);
+        } else if (kind == 6 && x >= 0 && x < W && y >= 0 && y < H) {
             a.Scanline(y)[x] = 0xFF123456u;
             model[y * W + x] = 0xFF123456u;
-        } else if (kind == 4 && x >= 0 && x < W && y >= 0 && y < H) {
-            a.SetPixel(x, y, 0xFF654321u);
-            model[y * W + x] = 0xFF654321u;
-        } else if (kind == 5 && step % 500 == 0) {
+        } else if (kind == 7 && x >= 0 && x < W && y >= 0 && y < H) {
+            EXPECT_EQ(a.Pixel(x, y), model[y * W + x]) << "step " << step;
+        } else if (kind == 8 && step % 400 == 0) {
             a.SetSize(W, H);
             std::fill(model.begin(), model.end(), clBlackPixel);
         }
-        ASSERT_EQ(Pixels(a), model) << "step " << step << " kind " << kind;
+        if (step % 37 == 0 || step == 3999) {
+            ASSERT_EQ(Pixels(a), model) << "step " << step << " kind " << kind;
+            ASSERT_EQ(Pixels(b), other) << "step " << step << " kind " << kind;
+        }
     }
 }
 
