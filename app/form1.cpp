@@ -8,11 +8,15 @@
 #include "demo/play.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
+#include "draw/surfaces.h"
 #include "game/random.h"
 #include "game/state.h"
+#include "game/timer.h"
 #include "settings/location.h"
 #include "settings/memory.h"
 #include "settings/prefs.h"
+
+TForm1* Form1;
 
 const THandler<TForm1> Form1Handlers[8] = {
     {"Timer1Timer", &TForm1::Timer1Timer},
@@ -71,8 +75,6 @@ unsigned (*StartupSeed)() = SeedFromClock;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandlers(this, Form1Handlers)))
 {
-    // The drawing the constructor does (Title) reaches the window through Form1.
-    Form1 = this;
     Timer1 = Component<TTimer>("Timer1");
     Image1 = Component<TImage>("Image1");
     Image2 = Component<TImage>("Image2");
@@ -94,6 +96,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
     sizeChosen = false;
     SCX = Cell * WX;
     SCY = Cell * WY;
+    TickTimer = {[this](bool on) { Timer1->SetEnabled(on); }, [this](int ms) { Timer1->SetInterval(ms); }};
     Timer1->SetInterval(UsedInterval(pref[1]));
     try {
         SetClientWidth(SCX);
@@ -105,6 +108,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         Image3->SetHeight(SCY);
         PaintBox1->SetWidth(SCX);
         PaintBox1->SetHeight(SCY);
+        // The view's bitmap waits for the first tick, which shows it.
+        Surfaces = {Image1->Canvas(), Image3->Canvas(), Image2->Canvas(), PaintBox1->Unmade()};
         ResetChanges();
         BitBlt(Image1->Canvas(), 0, 0, Image2->Width(), Image2->Height(), Image2->Canvas(), 0, 0, cmSrcCopy);
         g1 = new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)];
@@ -118,7 +123,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         ShowMessageSoon(sizeRefused);
 }
 
-TForm1::~TForm1() = default;
+// The rules draw on nothing and set no timer once the window has gone.
+TForm1::~TForm1()
+{
+    Surfaces = {};
+    TickTimer = {};
+}
 
 void TForm1::Quit1Click(TObject*)
 {

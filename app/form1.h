@@ -1,4 +1,5 @@
-// The main window: every component, handler and drawing method of the game.
+// The main window: every component, handler and drawing method of the game. Each handler and
+// method forwards to the rule in its own folder (app/forward.cpp).
 #pragma once
 #include "platform/forms.h"
 
@@ -42,6 +43,8 @@ public:
     explicit TForm1(TComponent* Owner);
     ~TForm1() override;
 };
+
+extern TForm1* Form1;
 
 // Where the constructor takes the settings record and the random seed from. Start-up uses
 // the settings file and the clock; the replay driver puts its own in their place.

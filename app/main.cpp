@@ -5,9 +5,9 @@
 #include "app/command_line.h"
 #include "app/demo_options.h"
 #include "app/form1.h"
+#include "app/frm_option.h"
 #include "demo/hooks.h"
 #include "game/state.h"
-#include "settings/options.h"
 
 int main(int argc, char** argv)
 {

@@ -35,13 +35,13 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/frm_option.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/random.h"
 #include "game/snapshot.h"
 #include "game/state.h"
 #include "platform/qt/peers.h"
-#include "settings/options.h"
 #include "settings/prefs.h"
 
 namespace {

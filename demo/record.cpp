@@ -10,10 +10,10 @@
 #include <cstring>
 
 #include "app/form1.h"
+#include "app/frm_option.h"
 #include "demo/printable.h"
 #include "demo/steps.h"
 #include "game/state.h"
-#include "settings/options.h"
 #include "settings/prefs.h"
 
 namespace {

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/form1.h"
+#include "draw/surfaces.h"
 #include "game/state.h"
+#include "platform/canvas.h"
 
 bool UseWholeSurfaces = false;
 
@@ -27,9 +28,9 @@ struct Cells {
 std::vector<std::uint8_t> marks;  // WX * WY bytes, row by row
 Cells stale{Stale, {}}, unshown{Unshown, {}};
 
-TCanvas* Frame() { return Form1->Image1->Canvas(); }
-TCanvas* Background() { return Form1->Image3->Canvas(); }
-TCanvas* View() { return Form1->PaintBox1->Canvas(); }
+TCanvas* Frame() { return Surfaces.frame; }
+TCanvas* Background() { return Surfaces.background; }
+TCanvas* View() { return Surfaces.view; }
 
 bool Fits(const TCanvas* c) { return c->Width() == SCX && c->Height() == SCY; }
 
@@ -162,6 +163,10 @@ void PresentFrame()
 {
     TCanvas* frame = Frame();
     TCanvas* view = View();
+    // The view takes its bitmap at its first showing, not at construction: a window shown
+    // before the first tick paints black without touching a picture the size of the field.
+    if (!view->HasBitmap())
+        view->SetSize(SCX, SCY);
     if (unshown.all || !Ready()) {
         view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY), cmSrcCopy);
         Forget(unshown);

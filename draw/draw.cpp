@@ -1,40 +1,44 @@
-#include <climits>
+// The drawing methods and the sheet's drawing helpers.
+#include "draw/draw.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "app/form1.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
+#include "draw/surfaces.h"
 #include "game/state.h"
+
+TSurfaces Surfaces;
 
 namespace {
 // Every write on the frame or the background is noted before it happens, so the tick knows
 // which cells to copy.
-void Note(TForm1& f, TCanvas* dest, int x, int y, int w, int h)
+void Note(const TCanvas* dest, int x, int y, int w, int h)
 {
-    if (dest == f.Image1->Canvas())
+    if (dest == Surfaces.frame)
         FrameDrawn(x, y, w, h);
-    else if (dest == f.Image3->Canvas())
+    else if (dest == Surfaces.background)
         BackgroundDrawn(x, y, w, h);
 }
 }  // namespace
 
-void TForm1::BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode)
+void BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode)
 {
-    Note(*this, dest, x, y, w, h);
+    Note(dest, x, y, w, h);
     dest->CopyRect(Rect(x, y, x + w, y + h), src, Rect(sx, sy, sx + w, sy + h), mode);
 }
 
-void TForm1::PatBlt(TCanvas* dest, int x, int y, int w, int h)
+void PatBlt(TCanvas* dest, int x, int y, int w, int h)
 {
-    Note(*this, dest, x, y, w, h);
+    Note(dest, x, y, w, h);
     dest->CopyRect(Rect(x, y, x + w, y + h), dest, Rect(x, y, x + w, y + h), cmBlackness);
 }
 
-void TForm1::Prin(int x, int y, const char* text)
+void Prin(int x, int y, const char* text)
 {
-    TCanvas* frame = Image1->Canvas();
-    TCanvas* sheet = Image2->Canvas();
+    TCanvas* frame = Surfaces.frame;
+    TCanvas* sheet = Surfaces.sheet;
     const long long py = 24LL * y;
     for (const char* c = text; *c; ++c, ++x) {
         const long long px = 24LL * x;
@@ -47,7 +51,7 @@ void TForm1::Prin(int x, int y, const char* text)
     }
 }
 
-void TForm1::PutSc()
+void PutSc()
 {
     char line[32];  // "S-" + 11 + "0 P-" + 11 + NUL fits
     std::snprintf(line, sizeof line, "S-%5d0 P-%2d", sc, pw);
@@ -59,19 +63,18 @@ void TForm1::PutSc()
 
 void PaintCell(int x, int y, int code)
 {
-    TCanvas* sheet = Form1->Image2->Canvas();
-    Form1->BitBlt(Form1->Image3->Canvas(), x, y, Cell, Cell, sheet, Cell * CodeColumn(code), Cell * CodeRow(code),
-                  cmSrcCopy);
+    BitBlt(Surfaces.background, x, y, Cell, Cell, Surfaces.sheet, Cell * CodeColumn(code), Cell * CodeRow(code),
+           cmSrcCopy);
 }
 
 void ClearCell(int x, int y)
 {
-    Form1->PatBlt(Form1->Image3->Canvas(), x, y, Cell, Cell);
+    PatBlt(Surfaces.background, x, y, Cell, Cell);
 }
 
 void DrawSprite(int sheetColumn, int x, int y)
 {
-    Form1->BitBlt(Form1->Image1->Canvas(), x, y, Cell, Cell, Form1->Image2->Canvas(), Cell * sheetColumn, 0, cmSrcCopy);
+    BitBlt(Surfaces.frame, x, y, Cell, Cell, Surfaces.sheet, Cell * sheetColumn, 0, cmSrcCopy);
 }
 
 void DrawMap()
@@ -83,7 +86,6 @@ void DrawMap()
 
 void Restyle(int s)
 {
-    TCanvas* sheet = Form1->Image2->Canvas();
-    Form1->BitBlt(sheet, Cell * BrickCellColumn, Cell * BrickCellRow, Cell, Cell, sheet, Cell * s, Cell * StyleRow,
-                  cmSrcCopy);
+    TCanvas* sheet = Surfaces.sheet;
+    BitBlt(sheet, Cell * BrickCellColumn, Cell * BrickCellRow, Cell, Cell, sheet, Cell * s, Cell * StyleRow, cmSrcCopy);
 }

@@ -1,14 +1,17 @@
 // New game: a walled playfield, the first tubes and the "Start" banner.
+#include "field/new_game.h"
+
 #include <cstdio>
 
-#include "app/form1.h"
+#include "draw/draw.h"
 #include "draw/sheet.h"
+#include "draw/surfaces.h"
 #include "field/tubes.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 
-void TForm1::Shoki()
+void Shoki()
 {
     for (int i = 0; i < BallSlots; ++i)
         t[i] = bkNone;
@@ -19,8 +22,8 @@ void TForm1::Shoki()
     tl = 0;
     ik = 0;
     die = 0;
-    PatBlt(Image1->Canvas(), 0, 0, SCX, SCY);
-    PatBlt(Image3->Canvas(), 0, 0, SCX, SCY);
+    PatBlt(Surfaces.frame, 0, 0, SCX, SCY);
+    PatBlt(Surfaces.background, 0, 0, SCX, SCY);
     Restyle(0);
     for (int row = 0; row < WY; ++row) {
         TCellCode* line = g1 + row * WX;

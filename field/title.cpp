@@ -1,13 +1,16 @@
 // The title screen: a random scatter of bricks for the title balls to roll over.
+#include "field/title.h"
 
-#include "app/form1.h"
+#include "draw/draw.h"
 #include "draw/sheet.h"
+#include "draw/surfaces.h"
 #include "game/random.h"
 #include "game/state.h"
+#include "game/timer.h"
 
-void TForm1::Title()
+void Title()
 {
-    PatBlt(Image1->Canvas(), 0, 0, SCX, SCY);
+    PatBlt(Surfaces.frame, 0, 0, SCX, SCY);
     for (int i = 0; i < BallSlots; ++i)
         t[i] = bkNone;
     for (int row = 0; row < WY; ++row) {
@@ -28,5 +31,5 @@ void TForm1::Title()
     up = 99;
     upc = 0;
     tl = 0;
-    Timer1->SetEnabled(true);
+    EnableTicks(true);
 }

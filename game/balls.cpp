@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-#include "app/form1.h"
+#include "draw/draw.h"
 #include "draw/sheet.h"
+#include "draw/surfaces.h"
 #include "field/tubes.h"
 #include "game/occupancy.h"
 #include "game/random.h"
@@ -113,8 +114,8 @@ void Capture(int i)
                 Refill();
         }
         if (ii[j] == 1)
-            Form1->BitBlt(Form1->Image3->Canvas(), x, y, Cell, Cell, Form1->Image2->Canvas(), Cell * NearFullColumn,
-                          Cell * NearFullRow, cmSrcCopy);
+            BitBlt(Surfaces.background, x, y, Cell, Cell, Surfaces.sheet, Cell * NearFullColumn, Cell * NearFullRow,
+                   cmSrcCopy);
     }
     Free(i);
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/form1.h"
+#include "draw/draw.h"
 #include "draw/sheet.h"
 #include "field/tubes.h"
 #include "game/random.h"
@@ -26,7 +26,7 @@ void Banner()
     if (me == 0)
         return;
     --me;
-    Form1->Prin((WX - Len(mes)) / 2, WY / 2, mes);
+    Prin((WX - Len(mes)) / 2, WY / 2, mes);
 }
 
 void CheckOver()
@@ -35,10 +35,10 @@ void CheckOver()
         return;
     if (sc > pref[0])
         pref[0] = sc;  // an equal score leaves the record alone
-    Form1->Prin((WX - 9) / 2, WY / 2 - 1, "Game Over");
+    Prin((WX - 9) / 2, WY / 2 - 1, "Game Over");
     char line[24];
     std::snprintf(line, sizeof line, "HS-%d0", pref[0]);
-    Form1->Prin((WX - Len(line)) / 2, WY / 2 + 1, line);
+    Prin((WX - Len(line)) / 2, WY / 2 + 1, line);
     mo = moOver;
 }
 

@@ -25,8 +25,5 @@ std::string fi_ini;
 
 std::uint8_t intim;
 
-TForm1* Form1;
-TFrmOption* FrmOption;
-
 const TCellCode ItemTable[7] = {ccSpikes, ccApple, ccDiamond, ccHeart, ccCapsule, ccEgg, ccStar};
 const TCellCode FillTable[9] = {ccEmpty, ccEmpty, ccEmpty, ccBrick, ccBrick, ccSpikes, ccBrick, ccEmpty, ccBrick};

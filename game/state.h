@@ -87,10 +87,5 @@ extern std::string fi_ini;  // settings file path
 
 extern std::uint8_t intim;  // set while a tick runs
 
-class TForm1;
-class TFrmOption;
-extern TForm1* Form1;
-extern TFrmOption* FrmOption;
-
 extern const TCellCode ItemTable[7];  // random items, equal odds
 extern const TCellCode FillTable[9];  // inner cells of a new map below row 2

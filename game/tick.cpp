@@ -1,9 +1,11 @@
 // The tick: guard, one branch by mode, then the frame onto the view.
+#include "game/tick.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "app/form1.h"
 #include "draw/changes.h"
+#include "draw/draw.h"
 #include "game/balls.h"
 #include "game/diggers.h"
 #include "game/score.h"
@@ -22,31 +24,31 @@ struct TickGuard {
 const char Credit[] = "(c) 2026";  // exactly 8 characters: the centring assumes it
 static_assert(sizeof Credit - 1 == 8);
 
-void TitleTick(TForm1& f)
+void TitleTick()
 {
     ComposeFrame();
     SpawnTitleBall();
     PassTitleBalls();
     char hs[24];
     std::snprintf(hs, sizeof hs, "HS-%d0", pref[0]);
-    f.Prin((WX - static_cast<int>(std::strlen(hs))) / 2, 0, hs);
-    f.Prin((WX - 10) / 2, 4, "Pebblorama");
-    f.Prin((WX - 14) / 2, WY / 2, "Click to start");
-    f.Prin((WX - 8) / 2, WY - 3, Credit);
+    Prin((WX - static_cast<int>(std::strlen(hs))) / 2, 0, hs);
+    Prin((WX - 10) / 2, 4, "Pebblorama");
+    Prin((WX - 14) / 2, WY / 2, "Click to start");
+    Prin((WX - 8) / 2, WY - 3, Credit);
 }
 
 // The frame is not recomposed: it keeps the last play frame with its game-over texts.
-void OverTick(TForm1& f)
+void OverTick()
 {
     if (die == 32)
-        f.Prin((WX - 5) / 2, WY - 3, "Click");
+        Prin((WX - 5) / 2, WY - 3, "Click");
     else
         ++die;
 }
 
-void PauseTick(TForm1& f) { f.Prin((WX - 5) / 2, WY / 2 + 2, "Pause"); }
+void PauseTick() { Prin((WX - 5) / 2, WY / 2 + 2, "Pause"); }
 
-void PlayTick(TForm1& f)
+void PlayTick()
 {
     ComposeFrame();
     SpawnBall();
@@ -55,30 +57,30 @@ void PlayTick(TForm1& f)
     SpawnDigger();
     PassDiggers();
     Banner();
-    f.PutSc();
+    PutSc();
     CheckOver();
     StepStyle();
 }
 
 }  // namespace
 
-void TForm1::Timer1Timer(TObject*)
+void Tick()
 {
     if (intim)
         return;
     TickGuard guard;
     switch (mo) {
     case moTitle:
-        TitleTick(*this);
+        TitleTick();
         break;
     case moOver:
-        OverTick(*this);
+        OverTick();
         break;
     case moPause:
-        PauseTick(*this);
+        PauseTick();
         break;
     default:
-        PlayTick(*this);
+        PlayTick();
         break;
     }
     PresentFrame();

@@ -135,6 +135,8 @@ public:
     TCanvas* Canvas();
     // The canvas as it is, without a bitmap before its first use: for painting it on screen.
     const TCanvas* Shown() const { return &canvas; }
+    // The canvas as it is, for a drawer that makes the bitmap itself at its first drawing.
+    TCanvas* Unmade() { return &canvas; }
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
 

@@ -1,15 +1,16 @@
+// The settings saved as the window closes.
+#include "settings/close.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "app/form1.h"
 #include "game/state.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
 
-// A save that fails loses this run's settings but never stops the close; the player is not
-// bothered, and one line on stderr says what happened.
-void TForm1::FormClose(TObject*, TCloseAction&)
+// The player is not bothered with a failed save.
+void SaveOnClose()
 {
     if (fi_ini.empty()) {
         std::fprintf(stderr, "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");

@@ -1,34 +1,21 @@
-// The options dialog.
+// What the options dialog changes: interval, size for the next start, tubes per placement round.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
-#include "platform/forms.h"
-
-class TFrmOption : public TForm {
-public:
-    TButton* Button1;  // OK
-    TButton* Button2;  // Cancel
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TSpinEdit* EdtWait;
-    TSpinEdit* EdtSizeX;
-    TSpinEdit* EdtSizeY;
-    TSpinEdit* EdtTutu;
-    TLabel* Label5;
-
-    // What the fields held when OK was chosen, each within its range.
-    std::int32_t NewWait = 0;
-    std::int32_t NewSizeX = 0;
-    std::int32_t NewSizeY = 0;
-    std::int32_t NewTutu = 0;
-
-    void Button1Click(TObject* Sender);
-    void Button2Click(TObject* Sender);
-
-    explicit TFrmOption(TComponent* Owner);
-    ~TFrmOption() override;
+struct TOptionValues {
+    std::int32_t wait = 0;
+    std::int32_t sizeX = 0;
+    std::int32_t sizeY = 0;
+    std::int32_t tutu = 0;
 };
 
-extern const THandler<TFrmOption> FrmOptionHandlers[2];
+// Shows the dialog filled with `values`; on OK puts what the fields held into them (each within
+// its range) and returns true.
+using TAskOptions = std::function<bool(TOptionValues& values)>;
+// Tells the player something in a message box.
+using TTell = std::function<void(const std::string& text)>;
+
+// The dialog's effect on pref and the timer. No tick runs while the dialog is open.
+void ChangeOptions(const TAskOptions& ask, const TTell& tell);

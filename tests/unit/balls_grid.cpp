@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "draw/changes.h"
+#include "draw/surfaces.h"
 #include "game/balls.h"
 #include "game/random.h"
 #include "game/snapshot.h"
 #include "game/state.h"
-#include "tests/support/fixture.h"
+#include "game/tick.h"
+#include "tests/support/rules_fixture.h"
 
 namespace {
 
-TCanvas* Surfaces[4];  // frame, background, sheet, view
+TCanvas* Surface[4];  // frame, background, sheet, view
 
 // Everything a tick may touch: the whole state and a hash of each picture, to compare.
 struct World {
@@ -27,7 +29,7 @@ struct World {
     {
         state.Take();
         for (int s = 0; s < 4; ++s)
-            pictures[s] = Hash(Surfaces[s]);
+            pictures[s] = Hash(Surface[s]);
     }
 
     // Four independent multiply-xor lanes over pairs of pixels, each step one-to-one: fast, and
@@ -59,15 +61,15 @@ struct Pictures {
     void Take()
     {
         for (int s = 0; s < 4; ++s)
-            pixels[s].assign(Surfaces[s]->Scanline(0), Surfaces[s]->Scanline(0) + Size(s));
+            pixels[s].assign(Surface[s]->Scanline(0), Surface[s]->Scanline(0) + Size(s));
     }
     void Restore() const
     {
         for (int s = 0; s < 4; ++s)
-            std::copy(pixels[s].begin(), pixels[s].end(), Surfaces[s]->Scanline(0));
+            std::copy(pixels[s].begin(), pixels[s].end(), Surface[s]->Scanline(0));
         ResetChanges();  // the pictures were put back behind the drawing methods' backs
     }
-    static std::size_t Size(int s) { return static_cast<std::size_t>(Surfaces[s]->Width()) * Surfaces[s]->Height(); }
+    static std::size_t Size(int s) { return static_cast<std::size_t>(Surface[s]->Width()) * Surface[s]->Height(); }
 };
 
 const TCellCode Codes[] = {ccEmpty,   ccEmpty, ccEmpty, ccEmpty, ccEmpty, ccEmpty, ccSpikes, ccTube,  ccApple,
@@ -107,11 +109,11 @@ void Scramble(std::mt19937& rng, TGameMode mode)
 
 void AgreeOnRandomStates(TGameMode mode, int prefTubes)
 {
-    MakeForm(5, {0, 100, 24, 20, prefTubes});
-    Surfaces[0] = Form1->Image1->Canvas();
-    Surfaces[1] = Form1->Image3->Canvas();
-    Surfaces[2] = Form1->Image2->Canvas();
-    Surfaces[3] = Form1->PaintBox1->Canvas();
+    MakeGame(5, {0, 100, 24, 20, prefTubes});
+    Surface[0] = Surfaces.frame;
+    Surface[1] = Surfaces.background;
+    Surface[2] = Surfaces.sheet;
+    Surface[3] = Surfaces.view;
     std::mt19937 rng(11);
     TStateSnapshot start;
     Pictures pictures;
@@ -127,7 +129,7 @@ void AgreeOnRandomStates(TGameMode mode, int prefTubes)
             UseBallGrid = grid;
             Srand(seed);
             for (int k = 0; k < 4; ++k)
-                Form1->Timer1Timer(nullptr);
+                Tick();
             after[grid ? 0 : 1].Take();
         }
         UseBallGrid = true;
@@ -147,7 +149,7 @@ TEST(BallGrid, TitleTicksAgreeWithTheScan) { AgreeOnRandomStates(moTitle, 5); }
 // Outside a pass nothing is counted: checkT scans, so writes between ticks count at once.
 TEST(BallGrid, OutsideAPassCheckTSeesTheTablesAsTheyAre)
 {
-    MakeForm(5);
+    MakeGame(5);
     std::mt19937 rng(3);
     for (int n = 0; n < 2000; ++n) {
         const int i = static_cast<int>(rng() % BallSlots);

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "app/frm_option.h"
 #include "demo/hooks.h"
 #include "demo/perform.h"
 #include "demo/play.h"
 #include "demo/printable.h"
 #include "demo/steps.h"
-#include "settings/options.h"
 #include "settings/save_fault.h"
 #include "tests/support/fixture.h"
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/frm_option.h"
 #include "demo/hooks.h"
 #include "demo/record.h"
 #include "demo/script.h"
 #include "demo/steps.h"
-#include "settings/options.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
 

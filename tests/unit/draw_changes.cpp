@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/frm_option.h"
 #include "draw/changes.h"
 #include "game/random.h"
-#include "settings/options.h"
+#include "tests/support/fixture.h"
 #include "tests/unit/game_scene.h"
 
 namespace {

@@ -10,9 +10,9 @@ namespace {
 
 TEST(NewGame, MapAndTubesForAFixedSeed)
 {
-    MakeForm(5);
+    MakeGame(5);
     Srand(11);
-    Form1->Shoki();
+    Shoki();
     // Seed 11, worked out from the generator's values. Row 2 takes draws 0 to 21 and is a brick
     // unless the draw is a multiple of 3 (1989311423: brick; 665249397: empty). Row 3 takes
     // draws 22 to 43 through FillTable (373528117 % 9 = 1: empty; 36643621 % 9 = 4: brick;
@@ -50,8 +50,8 @@ TEST(NewGame, MapAndTubesForAFixedSeed)
 
 TEST(NewGame, ShapeWallsAtTheSidesAndTwoOpenRowsOnTop)
 {
-    MakeForm(2);
-    Form1->Shoki();
+    MakeGame(2);
+    Shoki();
     int bottomOpen = 0;
     for (int row = 0; row < WY; ++row) {
         EXPECT_EQ(At(0, row), ccWall);
@@ -77,11 +77,11 @@ TEST(NewGame, ShapeWallsAtTheSidesAndTwoOpenRowsOnTop)
 
 TEST(NewGame, PostsTheStartBannerAndEntersPlayWithTheScoreLine)
 {
-    MakeForm(2);
+    MakeGame(2);
     die = 32;
     macht = 9;
     tl = 5;
-    Form1->Shoki();
+    Shoki();
     EXPECT_STREQ(mes, "Start");
     EXPECT_EQ(me, 12);
     EXPECT_EQ(mo, moPlay);
@@ -97,7 +97,7 @@ TEST(NewGame, PostsTheStartBannerAndEntersPlayWithTheScoreLine)
 
 TEST(NewGame, EveryTableIsFreeWhateverTheLastGameLeft)
 {
-    MakeForm(2);
+    MakeGame(2);
     for (int i = 0; i < BallSlots; ++i)
         Ball(i, 3, 3);
     for (int i = 0; i < DiggerSlots; ++i)
@@ -106,7 +106,7 @@ TEST(NewGame, EveryTableIsFreeWhateverTheLastGameLeft)
         ii[i] = 3;
     ik = 8;
     pref[4] = 8;
-    Form1->Shoki();
+    Shoki();
     EXPECT_EQ(LiveBalls(), 0);
     for (int i = 0; i < DiggerSlots; ++i)
         EXPECT_EQ(d[i], 0);
@@ -117,9 +117,9 @@ TEST(NewGame, EveryTableIsFreeWhateverTheLastGameLeft)
 
 TEST(NewGame, RestoresBrickStyleZeroBeforeDrawing)
 {
-    MakeForm(2);
+    MakeGame(2);
     Restyle(5);
-    Form1->Shoki();
+    Shoki();
     EXPECT_TRUE(Shows(Sheet(), BrickCellColumn, BrickCellRow, 0, StyleRow));
     for (int row = 0; row < WY; ++row)
         for (int col = 0; col < WX; ++col)
@@ -141,8 +141,8 @@ TEST_P(NewGameTubes, PlacesThatManyUpToEightSlots)
 {
     Prefs p = DefaultTestPrefs;
     p[4] = GetParam().perRound;
-    MakeForm(4, p);
-    Form1->Shoki();
+    MakeGame(4, p);
+    Shoki();
     int cells = 0;
     for (int i = 0; i < WX * WY; ++i)
         cells += g1[i] == ccTube;

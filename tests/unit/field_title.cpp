@@ -10,7 +10,7 @@ namespace {
 
 TEST(TitleScreen, MapIsBricksScatteredInsideWithEmptyTopRowAndSides)
 {
-    MakeForm(7);
+    MakeGame(7);
     int bricks = 0;
     for (int row = 0; row < WY; ++row)
         for (int col = 0; col < WX; ++col) {
@@ -36,12 +36,12 @@ TEST(TitleScreen, MapIsBricksScatteredInsideWithEmptyTopRowAndSides)
     EXPECT_EQ(bricks, 93);
     EXPECT_EQ(Rand(), 1529046049) << "one draw for each of the 22 x 20 inner cells, row 0 included";
     EXPECT_EQ(mo, moTitle);
-    EXPECT_TRUE(Form1->Timer1->Enabled());
+    EXPECT_TRUE(TestTimer.enabled);
 }
 
 TEST(TitleScreen, ResetsTheCountersOfAGameAndFreesEveryBall)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     sc = 77;
     pw = 3;
@@ -53,7 +53,7 @@ TEST(TitleScreen, ResetsTheCountersOfAGameAndFreesEveryBall)
     Ball(511, 4, 4);
     Digger(2, 1, hdLeft, 5, 5);
     Tube(1, 6, 6);
-    Form1->Title();
+    Title();
     EXPECT_EQ(LiveBalls(), 0);
     EXPECT_EQ(mo, moTitle);
     EXPECT_EQ(lv, 0);
@@ -69,7 +69,7 @@ TEST(TitleScreen, ResetsTheCountersOfAGameAndFreesEveryBall)
 
 TEST(TitleScreen, FirstBallEntersOnTheThirdTickAndStepsAtOnce)
 {
-    MakeForm(1);
+    MakeGame(1);
     for (int row = 0; row < WY; ++row)
         for (int col = 0; col < WX; ++col)
             At(col, row) = ccEmpty;
@@ -100,7 +100,7 @@ TEST(TitleScreen, FirstBallEntersOnTheThirdTickAndStepsAtOnce)
 
 TEST(TitleScreen, BallOnTheBottomRowShowsOnceThenGoesWithoutCost)
 {
-    MakeForm(1);
+    MakeGame(1);
     for (int i = 0; i < WX * WY; ++i)
         g1[i] = ccEmpty;
     DrawMap();
@@ -119,7 +119,7 @@ TEST(TitleScreen, BallOnTheBottomRowShowsOnceThenGoesWithoutCost)
 // and the cells beside the field read as empty.
 TEST(TitleScreen, BallsLeavingTheSidesAreFreedAtTheirNextVisit)
 {
-    MakeForm(1);
+    MakeGame(1);
     for (int i = 0; i < WX * WY; ++i)
         g1[i] = ccEmpty;
     for (int col = 0; col < WX; ++col)
@@ -143,7 +143,7 @@ TEST(TitleScreen, BallsLeavingTheSidesAreFreedAtTheirNextVisit)
 
 TEST(TitleScreen, TextsSitCentredOverTheBalls)
 {
-    MakeForm(1, {123, 100, 24, 20, 5});
+    MakeGame(1, {123, 100, 24, 20, 5});
     for (int i = 0; i < WX * WY; ++i)
         g1[i] = ccEmpty;
     DrawMap();
@@ -163,7 +163,7 @@ TEST(TitleScreen, TextsSitCentredOverTheBalls)
 
 TEST(TitleScreen, HighScoreLineIsMeasuredEveryTick)
 {
-    MakeForm(1);
+    MakeGame(1);
     tl = -1000;
     Tick();
     EXPECT_TRUE(Printed(9, 0, "HS-00"));
@@ -174,10 +174,10 @@ TEST(TitleScreen, HighScoreLineIsMeasuredEveryTick)
 
 TEST(TitleScreen, ResetOnTheTitleScreenDrawsANewMap)
 {
-    MakeForm(3);
+    MakeGame(3);
     const auto first = std::vector<TCellCode>(g1, g1 + WX * WY);
     sc = 5;
-    Form1->Reset1Click(nullptr);
+    Title();
     EXPECT_NE(std::vector<TCellCode>(g1, g1 + WX * WY), first);
     EXPECT_EQ(sc, 0);
     EXPECT_EQ(mo, moTitle);

@@ -40,7 +40,7 @@ class Tubes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MakeForm(1);
+        MakeGame(1);
         Scene();
     }
 };
@@ -72,7 +72,7 @@ class TubeArmour : public ::testing::TestWithParam<ArmourCase> {};
 
 TEST_P(TubeArmour, FollowsTheLevelBeforeThePlacement)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene(ccBrick);
     lv = GetParam().lv;
     const unsigned seed = SeedForColumn(5);

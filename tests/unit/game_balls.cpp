@@ -13,7 +13,7 @@ class Balls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MakeForm(1);
+        MakeGame(1);
         Scene();
     }
 };
@@ -32,7 +32,7 @@ class Movement : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(Movement, FallsTurnsOrRolls)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     const MoveCase& c = GetParam();
     Put(5, 6, c.below);
@@ -150,7 +150,7 @@ class CellEffect : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(CellEffect, ActsOnTheBallThatEnters)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     const EffectCase& c = GetParam();
     Put(5, 5, c.code);
@@ -211,7 +211,7 @@ class Breaking : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(Breaking, ByKindBeforeMoving)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     const BreakCase& c = GetParam();
     Put(5, 6, c.below);
@@ -316,7 +316,7 @@ class Capture : public ::testing::TestWithParam<CaptureCase> {};
 
 TEST_P(Capture, ScoresByKindAndTakesTheBall)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     const CaptureCase& c = GetParam();
     Tube(3, 5, 5, 10);
@@ -525,7 +525,7 @@ TEST_F(Balls, BurstBringsABallEveryTickThenTheCountStartsAgain)
 
 TEST_F(Balls, FirstPlayBallEntersOnTheEighthTickAtTheTopLeft)
 {
-    Form1->Shoki();
+    Shoki();
     Calm(8);
     for (int k = 1; k <= 7; ++k) {
         Tick();

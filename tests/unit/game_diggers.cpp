@@ -13,7 +13,7 @@ class Diggers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MakeForm(1);
+        MakeGame(1);
         Scene();
     }
 };
@@ -46,7 +46,7 @@ class SpawnOdds : public ::testing::TestWithParam<Level> {};
 // every heading turn up, and each digger stands on its entry edge.
 TEST_P(SpawnOdds, FollowTheLevel)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     lv = GetParam().lv;
     int spawns = 0;
@@ -226,7 +226,7 @@ TEST_F(Diggers, ReachingTheFarEdgeShowsOnceThenLeaves)
         EXPECT_EQ(dx[3], Cell * c.endCol);
         EXPECT_EQ(dy[3], Cell * c.endRow);
         EXPECT_TRUE(Shows(Frame(), c.endCol, c.endRow, DiggerColumn(1), 0));
-        Form1->BitBlt(Frame(), 0, 0, SCX, SCY, Background(), 0, 0, cmSrcCopy);
+        BitBlt(Frame(), 0, 0, SCX, SCY, Background(), 0, 0, cmSrcCopy);
         PassDiggers();
         EXPECT_EQ(d[3], 0) << "heading " << c.h;
         EXPECT_TRUE(Bare(c.endCol, c.endRow, 1));
@@ -296,7 +296,7 @@ class Spikes : public ::testing::TestWithParam<SpikeCase> {};
 
 TEST_P(Spikes, OnlyInEmptyInnerCellsBelowRowTwo)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene(ccEmpty, false);  // no walls: the border columns are empty here
     const SpikeCase& c = GetParam();
     const int fromCol = c.h == hdRight ? c.col - 1 : c.h == hdLeft ? c.col + 1 : c.col;

@@ -5,20 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "draw/draw.h"
 #include "draw/sheet.h"
+#include "draw/surfaces.h"
+#include "field/new_game.h"
+#include "field/title.h"
 #include "game/diggers.h"
 #include "game/random.h"
 #include "game/score.h"
 #include "game/snapshot.h"
 #include "game/state.h"
-#include "tests/support/fixture.h"
+#include "game/tick.h"
+#include "tests/support/rules_fixture.h"
 
-inline void Tick() { Form1->Timer1Timer(nullptr); }
 inline TCellCode& At(int col, int row) { return g1[col + row * WX]; }
-inline TCanvas* Frame() { return Form1->Image1->Canvas(); }
-inline TCanvas* Sheet() { return Form1->Image2->Canvas(); }
-inline TCanvas* Background() { return Form1->Image3->Canvas(); }
-inline TCanvas* View() { return Form1->PaintBox1->Canvas(); }
+inline TCanvas* Frame() { return Surfaces.frame; }
+inline TCanvas* Sheet() { return Surfaces.sheet; }
+inline TCanvas* Background() { return Surfaces.background; }
+// A window makes the view's bitmap at the first tick; a test may look before.
+inline TCanvas* View()
+{
+    if (!Surfaces.view->HasBitmap())
+        Surfaces.view->SetSize(SCX, SCY);
+    return Surfaces.view;
+}
 
 // A quiet play scene: every cell `fill` with walls at the sides, no balls, tubes or diggers,
 // no spawn due for a long time, no banner, no style change and no game over. The background

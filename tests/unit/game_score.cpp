@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "field/pointer.h"
 #include "game/random.h"
 #include "tests/unit/game_scene.h"
 
@@ -13,7 +14,7 @@ class Score : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MakeForm(1);
+        MakeGame(1);
         Scene();
     }
 };
@@ -23,7 +24,7 @@ class TextPlaces : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        MakeForm(1, {0, 100, 24, GetParam(), 5});
+        MakeGame(1, {0, 100, 24, GetParam(), 5});
         Scene();
     }
 };
@@ -81,7 +82,7 @@ class GameOver : public ::testing::TestWithParam<OverCase> {};
 
 TEST_P(GameOver, RecordsOnlyAHigherScore)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     pref[0] = GetParam().high;
     sc = GetParam().score;
@@ -184,7 +185,7 @@ class WallStyle : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(WallStyle, OneStepPerTickAtMost)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
     const StyleCase& c = GetParam();
     Restyle(c.upc);
@@ -255,7 +256,7 @@ TEST_F(Score, TitleKeepsTheLastStyleAndTheNextGameStartsWithStyleZero)
         Tick();
     }
     ASSERT_EQ(upc, 5);
-    Form1->Reset1Click(nullptr);
+    Title();
     EXPECT_EQ(upc, 0);
     int bricks = 0;
     for (int row = 0; row < WY; ++row)
@@ -265,7 +266,7 @@ TEST_F(Score, TitleKeepsTheLastStyleAndTheNextGameStartsWithStyleZero)
                 ASSERT_TRUE(Shows(Background(), col, row, 5, StyleRow));
             }
     EXPECT_GT(bricks, 0);
-    Form1->Shoki();
+    Shoki();
     EXPECT_TRUE(Shows(Sheet(), BrickCellColumn, BrickCellRow, 0, StyleRow));
     // The first change of the new game gives style 1.
     sc = 100;
@@ -278,7 +279,7 @@ TEST_F(Score, TitleKeepsTheLastStyleAndTheNextGameStartsWithStyleZero)
 TEST_F(Score, PlayerBricksTakeTheCurrentStyle)
 {
     Restyle(7);
-    Form1->PutChr(5 * Cell, 5 * Cell);
+    PutChr(5 * Cell, 5 * Cell);
     EXPECT_TRUE(Shows(Background(), 5, 5, 7, StyleRow));
 }
 

@@ -29,10 +29,10 @@ bool ViewShowsFrame()
 
 TEST(Tick, EveryModeEndsWithAPlainCopyOfTheFrameOntoTheView)
 {
-    MakeForm(1);
+    MakeGame(1);
     for (TGameMode m : {moTitle, moPlay, moPause, moOver}) {
         if (m == moPlay)
-            Form1->Shoki();
+            Shoki();
         mo = m;
         Smear();
         Tick();
@@ -47,15 +47,15 @@ TEST(Tick, EveryModeEndsWithAPlainCopyOfTheFrameOntoTheView)
 // decides what the view shows.
 TEST(Tick, ViewCopyIsPlainWhateverCopyWentBefore)
 {
-    MakeForm(1);
-    Form1->Shoki();
+    MakeGame(1);
+    Shoki();
     UseWholeSurfaces = true;
     const struct {
         const char* name;
         void (*stray)();
     } strays[] = {
-        {"blackened", [] { Form1->PatBlt(View(), 0, 0, SCX, SCY); }},
-        {"painted", [] { Form1->BitBlt(View(), 0, 0, SCX, SCY, Sheet(), 0, 0, cmSrcPaint); }},
+        {"blackened", [] { PatBlt(View(), 0, 0, SCX, SCY); }},
+        {"painted", [] { BitBlt(View(), 0, 0, SCX, SCY, Sheet(), 0, 0, cmSrcPaint); }},
     };
     for (const auto& s : strays) {
         Tick();
@@ -69,8 +69,8 @@ TEST(Tick, ViewCopyIsPlainWhateverCopyWentBefore)
 
 TEST(Tick, EnteredWhileRunningDoesNothing)
 {
-    MakeForm(1);
-    Form1->Shoki();
+    MakeGame(1);
+    Shoki();
     Tick();
     Smear();
     const int tl0 = tl;
@@ -87,8 +87,8 @@ TEST(Tick, EnteredWhileRunningDoesNothing)
 
 TEST(Tick, FlagIsClearedWhenSomethingInsideThrows)
 {
-    MakeForm(1);
-    Form1->Shoki();
+    MakeGame(1);
+    Shoki();
     TCanvas* frame = Frame();
     auto kept = frame->OnChange;
     frame->OnChange = [](const TRect&) { throw std::runtime_error("drawing failed"); };
@@ -102,8 +102,8 @@ TEST(Tick, FlagIsClearedWhenSomethingInsideThrows)
 
 TEST(Tick, PauseWritesPauseOverTheFrozenFrameAndChangesNothing)
 {
-    MakeForm(1);
-    Form1->Shoki();
+    MakeGame(1);
+    Shoki();
     Ball(0, 3, 0);
     Calm(3);
     Tick();
@@ -124,8 +124,8 @@ TEST(Tick, PauseWritesPauseOverTheFrozenFrameAndChangesNothing)
 
 TEST(Tick, GameOverWaitsThirtyTwoTicksThenShowsClick)
 {
-    MakeForm(1);
-    Form1->Shoki();
+    MakeGame(1);
+    Shoki();
     Ball(0, 3, 0);
     mo = moOver;
     die = 0;
@@ -145,9 +145,9 @@ TEST(Tick, GameOverWaitsThirtyTwoTicksThenShowsClick)
 
 TEST(Tick, PlayTickRebuildsTheFrameFromTheBackground)
 {
-    MakeForm(1);
+    MakeGame(1);
     Scene();
-    Form1->PatBlt(Frame(), 0, 0, SCX, SCY);
+    PatBlt(Frame(), 0, 0, SCX, SCY);
     Put(6, 6, ccHeart);
     Calm(1);
     Tick();

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "settings/options.h"
+#include "app/frm_option.h"
 #include "tests/support/fixture.h"
 #include "tests/unit/window_peers.h"
 #include "tools/sheetgen/art.h"

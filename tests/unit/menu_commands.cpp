@@ -1,6 +1,7 @@
 // The Reset and Pause commands in every mode, with Pause's check mark.
 #include <gtest/gtest.h>
 
+#include "tests/support/fixture.h"
 #include "tests/unit/game_scene.h"
 
 namespace {

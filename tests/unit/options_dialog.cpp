@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/frm_option.h"
 #include "platform/qt/peers.h"
-#include "settings/options.h"
 #include "settings/prefs.h"
 #include "settings/save_fault.h"
 #include "tests/support/fixture.h"

@@ -4,9 +4,9 @@
 #include <QKeySequence>
 
 #include "app/form1.h"
+#include "app/frm_option.h"
 #include "platform/layout.h"
 #include "platform/qt/peers.h"
-#include "settings/options.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/random.h"
+#include "tests/support/fixture.h"
 #include "tests/unit/game_scene.h"
 
 namespace {

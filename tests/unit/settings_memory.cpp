@@ -13,12 +13,12 @@
 
 #include <QTimer>
 
+#include "app/frm_option.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
 #include "demo/record.h"
 #include "settings/location.h"
 #include "settings/memory.h"
-#include "settings/options.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
 

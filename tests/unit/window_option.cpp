@@ -12,8 +12,8 @@
 
 #include <cctype>
 
+#include "app/frm_option.h"
 #include "game/state.h"
-#include "settings/options.h"
 #include "tests/unit/window_peers.h"
 
 namespace {

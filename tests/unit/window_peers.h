@@ -1,5 +1,6 @@
 // The Qt side of our forms and controls, for the tests of the real windows.
 #pragma once
+#include "app/frm_option.h"
 #include "platform/qt/peers.h"
 #include "tests/support/fixture.h"
 

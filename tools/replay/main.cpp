@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/frm_option.h"
 #include "demo/perform.h"
 #include "demo/script.h"
 #include "demo/trace.h"
 #include "game/state.h"
-#include "settings/options.h"
 #include "tools/replay/shots.h"
 
 namespace {

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/frm_option.h"
 #include "demo/perform.h"
 #include "game/state.h"
-#include "settings/options.h"
 #include "settings/prefs.h"
 #include "tools/soak/invariants.h"
 #include "tools/soak/steer.h"

@@ -1,6 +1,11 @@
 // Pointer input: the left button starts a game, toggles bricks, and leaves game over.
-#include "app/form1.h"
+#include "field/pointer.h"
+
+#include "draw/draw.h"
 #include "draw/sheet.h"
+#include "draw/surfaces.h"
+#include "field/new_game.h"
+#include "field/title.h"
 #include "game/state.h"
 
 namespace {
@@ -8,11 +13,11 @@ namespace {
 int Snap(int v) { return Cell * (v / Cell); }
 }  // namespace
 
-void TForm1::PaintBox1MouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y)
+void PointerDown(bool left, int x, int y)
 {
-    if (Button != mbLeft)
+    if (!left)
         return;
-    const int sx = Snap(X), sy = Snap(Y);
+    const int sx = Snap(x), sy = Snap(y);
     switch (mo) {
     case moTitle:
         Shoki();  // the press that starts a game edits nothing
@@ -29,11 +34,11 @@ void TForm1::PaintBox1MouseDown(TObject*, TMouseButton Button, TShiftState, int 
     }
 }
 
-void TForm1::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
+void PointerMove(bool left, int x, int y)
 {
-    if (!Shift.Contains(ssLeft))
+    if (!left)
         return;
-    const int sx = Snap(X), sy = Snap(Y);
+    const int sx = Snap(x), sy = Snap(y);
     if (mo != moPlay)
         return;
     if (sx == sxx && sy == syy)
@@ -41,7 +46,7 @@ void TForm1::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
     PutChr(sx, sy);
 }
 
-void TForm1::PutChr(int x, int y)
+void PutChr(int x, int y)
 {
     // The bottom row is editable while the top row is not: kept as the game always had it.
     if (x < Cell || y < Cell || x > Cell * WX - 2 * Cell || y > Cell * WY - Cell)
@@ -51,10 +56,10 @@ void TForm1::PutChr(int x, int y)
     TCellCode& cell = g1[x / Cell + (y / Cell) * WX];
     if (cell == ccBrick) {
         cell = ccEmpty;
-        PatBlt(Image3->Canvas(), x, y, Cell, Cell);
+        PatBlt(Surfaces.background, x, y, Cell, Cell);
     } else if (cell == ccEmpty) {
         cell = ccBrick;
-        BitBlt(Image3->Canvas(), x, y, Cell, Cell, Image2->Canvas(), Cell * BrickCellColumn, Cell * BrickCellRow,
+        BitBlt(Surfaces.background, x, y, Cell, Cell, Surfaces.sheet, Cell * BrickCellColumn, Cell * BrickCellRow,
                cmSrcCopy);
     }
 }

@@ -1,0 +1,5 @@
+// A new game.
+#pragma once
+
+// A walled playfield, the first tubes and the "Start" banner.
+void Shoki();

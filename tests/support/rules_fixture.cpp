@@ -1,0 +1,113 @@
+#include "tests/support/rules_fixture.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "draw/changes.h"
+#include "draw/draw.h"
+#include "draw/surfaces.h"
+#include "field/title.h"
+#include "game/balls.h"
+#include "game/random.h"
+#include "game/state_list.h"
+#include "game/timer.h"
+#include "settings/location.h"
+#include "settings/memory.h"
+#include "settings/prefs.h"
+#include "settings/save_fault.h"
+#include "tools/sheetgen/art.h"
+
+TTestTimer TestTimer;
+
+namespace {
+// The rules' own seams, taken before any test replaces them.
+const auto programMemory = MemoryFacts;
+const TSettingsHost programHost = SettingsHost;
+
+std::unique_ptr<TCanvas> pictures[4];  // frame, background, sheet, view
+
+// The sheet as the window loads it: the committed sheet is what its art makes (sheet_art).
+const std::vector<TPixel>& SheetPixels()
+{
+    static const std::vector<TPixel> pixels = [] {
+        const sheetgen::Sheet s = sheetgen::ComposeDir(std::string(PEBBLORAMA_SOURCE_DIR) + "/assets/art");
+        std::vector<TPixel> p(static_cast<std::size_t>(sheetgen::Width) * sheetgen::Height);
+        for (int y = 0; y < sheetgen::Height; ++y)
+            for (int x = 0; x < sheetgen::Width; ++x) {
+                const auto rgb = s.Pixel(x, y);
+                p[static_cast<std::size_t>(y) * sheetgen::Width + x] =
+                    clBlackPixel | TPixel{rgb[0]} << 16 | TPixel{rgb[1]} << 8 | TPixel{rgb[2]};
+            }
+        return p;
+    }();
+    return pixels;
+}
+
+struct Zero {
+    template <class T>
+    void Value(const char*, T& x) { x = T{}; }
+    template <class T>
+    void Text(const char*, T& x) { std::memset(x, 0, sizeof x); }
+    template <class T>
+    void List(const char*, T& x) { std::memset(x, 0, sizeof x); }
+    template <class... T>
+    void Table(const char*, T&... cols) { (std::memset(cols, 0, sizeof cols), ...); }
+    void Cells(const char*, TCellCode*& cells, std::size_t)
+    {
+        delete[] cells;
+        cells = nullptr;
+    }
+    void Kept(const char*, std::string& s) { s.clear(); }
+    template <class T>
+    void Kept(const char*, T& x) { x = T{}; }
+};
+}  // namespace
+
+void ResetRules()
+{
+    Surfaces = {};
+    TickTimer = {};
+    TestTimer = {};
+    for (auto& p : pictures)
+        p.reset();
+    VisitState(Zero{});
+    MemoryFacts = programMemory;
+    SettingsHost = programHost;
+    SettingsFolder.clear();
+    SaveFault = nullptr;
+    UseBallGrid = true;
+    UseWholeSurfaces = false;
+    Srand(1);
+}
+
+void MakeGame(unsigned seed, Prefs prefs)
+{
+    for (int i = 0; i < PrefCount; ++i)
+        pref[i] = prefs[static_cast<std::size_t>(i)];
+    WX = UsedSize(pref[2]);
+    WY = UsedSize(pref[3]);
+    SCX = Cell * WX;
+    SCY = Cell * WY;
+    TickTimer = {[](bool on) { TestTimer.enabled = on; }, [](int ms) { TestTimer.interval = ms; }};
+    SetTickInterval(UsedInterval(pref[1]));
+    for (auto& p : pictures)
+        p = std::make_unique<TCanvas>();
+    Surfaces = {pictures[0].get(), pictures[1].get(), pictures[2].get(), pictures[3].get()};
+    Surfaces.frame->SetSize(SCX, SCY);
+    Surfaces.background->SetSize(SCX, SCY);
+    Surfaces.view->SetSize(SCX, SCY);
+    const std::vector<TPixel>& sheet = SheetPixels();
+    Surfaces.sheet->SetSize(sheetgen::Width, sheetgen::Height);
+    for (int y = 0; y < sheetgen::Height; ++y)
+        std::memcpy(Surfaces.sheet->Scanline(y), &sheet[static_cast<std::size_t>(y) * sheetgen::Width],
+                    sizeof(TPixel) * sheetgen::Width);
+    ResetChanges();
+    BitBlt(Surfaces.frame, 0, 0, sheetgen::Width, sheetgen::Height, Surfaces.sheet, 0, 0, cmSrcCopy);
+    g1 = new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)];
+    Srand(seed);
+    Title();
+}
+
+std::uint32_t Rgb(TCanvas* c, int x, int y) { return c->Pixel(x, y) & 0xFFFFFFu; }

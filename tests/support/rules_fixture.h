@@ -1,0 +1,30 @@
+// The game without its window, for the rules' tests: the four pictures are plain canvases, the
+// sheet is drawn from its art, the timer is two fields. No Qt.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "game/state.h"
+#include "platform/canvas.h"
+
+using Prefs = std::array<std::int32_t, 5>;
+constexpr Prefs DefaultTestPrefs = {0, 100, 24, 20, 5};
+
+// What the rules last asked of the timer.
+struct TTestTimer {
+    bool enabled = false;
+    int interval = 0;
+};
+extern TTestTimer TestTimer;
+
+// Starts the game as the window's construction does, with these settings and this seed:
+// geometry, pictures, map, seed, title screen.
+void MakeGame(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
+
+// The rules' part of the process as it was before the first test: no pictures, every global of
+// the game state zero, the map freed, the rules' test seams as the program has them, the random
+// generator seeded with 1.
+void ResetRules();
+
+// Reads one pixel of a canvas as 0xRRGGBB.
+std::uint32_t Rgb(TCanvas* c, int x, int y);
