@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/seams.h"
 #include "platform/qt/peers.h"
 
 namespace {
@@ -23,7 +24,6 @@ TApplication theApplication;
 }
 TApplication* Application = &theApplication;
 
-std::function<void(const std::string&)> MessageHook;
 
 struct TApplication::Peer {
     std::unique_ptr<QApplication> app;
@@ -226,8 +226,8 @@ std::string BoxTitle() { return "Pebblorama"; }
 // text only goes to stderr there.
 bool Unattended(const std::string& text)
 {
-    if (MessageHook) {
-        MessageHook(text);
+    if (Seams.message) {
+        Seams.message(text);
         return true;
     }
     if (!qApp || QGuiApplication::platformName() == QLatin1String("offscreen")) {

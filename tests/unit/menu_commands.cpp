@@ -59,6 +59,7 @@ TEST(Menu, ResetDuringPauseKeepsTheCheckMarkUntilTheNextGamesPause)
     ASSERT_TRUE(Form1->Pause1->Checked());
     Form1->Reset1Click(nullptr);
     EXPECT_EQ(mo, moTitle);
+    EXPECT_TRUE(pausemark);
     EXPECT_TRUE(Form1->Pause1->Checked());
     Form1->Shoki();
     Form1->Pause1Click(nullptr);
