@@ -87,7 +87,7 @@ void TApplication::Initialize(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(PEBBLORAMA_APP_ID));
     // Every window without an icon of its own shows this one, the dialog included.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {PEBBLORAMA_ICON_SIZES})
         icon.addFile(QStringLiteral(":/assets/icon/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
