@@ -1,8 +1,5 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 include(GNUInstallDirs)
-# Installing and packaging take the tree as built (make install and make package build it
-# first); the package test must not relink programs other tests are running meanwhile.
-set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # Debian's games policy: games go to games/ under the prefix (/usr/games), not bin/.
 install(TARGETS pebblorama RUNTIME DESTINATION games)
