@@ -49,3 +49,15 @@ execute_process(COMMAND date -u -R -d ${PEBBLORAMA_RELEASE_DATE} OUTPUT_VARIABLE
 configure_file(dist/deb-changelog.in ${CPACK_PEBBLORAMA_DEB_DOC}/changelog @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/dist/deb-staging.cmake)
 include(CPack)
+
+# `cpack --config CPackAsBuilt.cmake` packages the tree as built, where plain cpack builds
+# everything first: `make package` builds only the game, and the package test must not relink
+# programs other tests are running. The install is the project's, stripped, under the prefix.
+file(WRITE ${CMAKE_BINARY_DIR}/dist/install-as-built.cmake
+  "set(CMAKE_INSTALL_PREFIX [[${CPACK_PACKAGING_INSTALL_PREFIX}]])\n"
+  "set(CMAKE_INSTALL_DO_STRIP 1)\n"
+  "include([[${CMAKE_BINARY_DIR}/cmake_install.cmake]])\n")
+file(WRITE ${CMAKE_BINARY_DIR}/CPackAsBuilt.cmake
+  "include([[${CMAKE_BINARY_DIR}/CPackConfig.cmake]])\n"
+  "set(CPACK_INSTALL_CMAKE_PROJECTS \"\")\n"
+  "set(CPACK_INSTALL_SCRIPTS [[${CMAKE_BINARY_DIR}/dist/install-as-built.cmake]])\n")

@@ -16,19 +16,10 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# The package of the tree as built: CPack would build everything first, relinking programs
-# other tests are running meanwhile, so it runs the install script instead of the project's
-# build and install. Its own output folder, so that a `make package` in the build folder is
+# The tree as built: plain cpack would build everything first, relinking programs other tests
+# are running meanwhile. Its own output folder, so that a `make package` in the build folder is
 # left alone.
-cat >"$work/config.cmake" <<EOF
-include([[$build/CPackConfig.cmake]])
-file(WRITE [[$work/install.cmake]] "set(CMAKE_INSTALL_PREFIX [[\${CPACK_PACKAGING_INSTALL_PREFIX}]])
-set(CMAKE_INSTALL_DO_STRIP 1)
-include([[$build/cmake_install.cmake]])")
-set(CPACK_INSTALL_CMAKE_PROJECTS "")
-set(CPACK_INSTALL_SCRIPTS [[$work/install.cmake]])
-EOF
-(cd "$build" && cpack --config "$work/config.cmake" -G DEB -B "$work") >"$work/log" 2>&1 || fail "cpack: $(cat "$work/log")"
+(cd "$build" && cpack --config CPackAsBuilt.cmake -G DEB -B "$work") >"$work/log" 2>&1 || fail "cpack: $(cat "$work/log")"
 set -- "$work"/pebblorama_*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one pebblorama_*.deb, found: $*"
 deb=$1
