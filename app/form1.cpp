@@ -4,6 +4,7 @@
 #include <ctime>
 #include <new>
 
+#include "app/startup.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
 #include "draw/changes.h"
@@ -25,7 +26,6 @@ const THandler<TForm1> Form1Handlers[8] = {
     {"PaintBox1MouseMove", &TForm1::PaintBox1MouseMove},
 };
 
-namespace {
 void SettingsFromFile()
 {
     const TSettingsFiles files = SettingsFiles(Application->ExeName());
@@ -41,6 +41,9 @@ unsigned SeedFromClock()
     return static_cast<unsigned>(std::time(nullptr));
 }
 
+TStartup Startup;
+
+namespace {
 bool sizeChosen = false;
 std::string sizeRefused;  // the message for a size that did not fit, for the player
 }  // namespace
@@ -66,9 +69,6 @@ void ChooseRunSize()
                    " cells; the settings keep their size.";
 }
 
-void (*LoadStartupPrefs)() = SettingsFromFile;
-unsigned (*StartupSeed)() = SeedFromClock;
-
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandlers(this, Form1Handlers)))
 {
     // The drawing the constructor does (Title) reaches the window through Form1.
@@ -86,7 +86,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
     Pause1 = Component<TMenuItem>("Pause1");
     PaintBox1 = Component<TPaintBox>("PaintBox1");
 
-    LoadStartupPrefs();
+    Startup.loadPrefs();
     // The settings file is not checked; sizes outside the dialog's range are clamped on use,
     // while pref keeps what was loaded. A recording may have chosen the size already.
     if (!sizeChosen)
@@ -107,8 +107,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         PaintBox1->SetHeight(SCY);
         ResetChanges();
         BitBlt(Image1->Canvas(), 0, 0, Image2->Width(), Image2->Height(), Image2->Canvas(), 0, 0, cmSrcCopy);
-        g1 = new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)];
-        Srand(StartupSeed());
+        AllocateMap();
+        Srand(Startup.seed());
         Title();
     } catch (const std::bad_alloc&) {
         throw Exception("Not enough memory for a playfield of " + std::to_string(WX) + " x " + std::to_string(WY) +

@@ -15,9 +15,9 @@ constexpr Prefs DefaultTestPrefs = {0, 100, 24, 20, 5};
 void MakeForm(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
 
 // The process as it was before the first test: no windows (with them go the sheet and the
-// surfaces), every global of the game state zero, the map freed, the start-up and test hooks
-// as the program has them, no recording or demo, the settings host the real one, the random
-// generator unseeded. Runs before every test.
+// surfaces), every global of the game state zero, the map freed, the start-up and every seam
+// as the program has them, no recording or demo, the random generator unseeded. Runs before
+// every test.
 void ResetWorld();
 
 // Reads one pixel of a canvas as 0xRRGGBB.
