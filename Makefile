@@ -61,11 +61,12 @@ install:
 	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
 	cmake --install $(BUILD) --strip
 
-# build/pebblorama_VERSION_ARCH.deb, installed under /usr; CPack strips the game.
+# build/pebblorama_VERSION_ARCH.deb, installed under /usr, the game stripped; only the game
+# is built (plain cpack would build everything the build folder holds).
 package:
 	@tools/deps.sh package
 	@$(MAKE) game
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && cpack --config CPackAsBuilt.cmake -G DEB
 
 # One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor.
 bench:

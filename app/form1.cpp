@@ -4,6 +4,7 @@
 #include <ctime>
 #include <new>
 
+#include "app/startup.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
 #include "draw/changes.h"
@@ -29,7 +30,6 @@ const THandler<TForm1> Form1Handlers[8] = {
     {"PaintBox1MouseMove", &TForm1::PaintBox1MouseMove},
 };
 
-namespace {
 void SettingsFromFile()
 {
     const TSettingsFiles files = SettingsFiles(Application->ExeName());
@@ -45,6 +45,9 @@ unsigned SeedFromClock()
     return static_cast<unsigned>(std::time(nullptr));
 }
 
+TStartup Startup;
+
+namespace {
 bool sizeChosen = false;
 std::string sizeRefused;  // the message for a size that did not fit, for the player
 }  // namespace
@@ -70,9 +73,6 @@ void ChooseRunSize()
                    " cells; the settings keep their size.";
 }
 
-void (*LoadStartupPrefs)() = SettingsFromFile;
-unsigned (*StartupSeed)() = SeedFromClock;
-
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandlers(this, Form1Handlers)))
 {
     Timer1 = Component<TTimer>("Timer1");
@@ -88,7 +88,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
     Pause1 = Component<TMenuItem>("Pause1");
     PaintBox1 = Component<TPaintBox>("PaintBox1");
 
-    LoadStartupPrefs();
+    Startup.loadPrefs();
     // The settings file is not checked; sizes outside the dialog's range are clamped on use,
     // while pref keeps what was loaded. A recording may have chosen the size already.
     if (!sizeChosen)
@@ -112,8 +112,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         Surfaces = {Image1->Canvas(), Image3->Canvas(), Image2->Canvas(), PaintBox1->Unmade()};
         ResetChanges();
         BitBlt(Image1->Canvas(), 0, 0, Image2->Width(), Image2->Height(), Image2->Canvas(), 0, 0, cmSrcCopy);
-        g1 = new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)];
-        Srand(StartupSeed());
+        AllocateMap();
+        Srand(Startup.seed());
         Title();
     } catch (const std::bad_alloc&) {
         throw Exception("Not enough memory for a playfield of " + std::to_string(WX) + " x " + std::to_string(WY) +

@@ -46,11 +46,6 @@ public:
 
 extern TForm1* Form1;
 
-// Where the constructor takes the settings record and the random seed from. Start-up uses
-// the settings file and the clock; the replay driver puts its own in their place.
-extern void (*LoadStartupPrefs)();
-extern unsigned (*StartupSeed)();
-
 // WX and WY for this run: pref's size, or the default size when the pictures of pref's size
 // would not fit in the memory the process can have (pref keeps its size; the player is told
 // once the window shows). A demo played at a size that does not fit is an error. The

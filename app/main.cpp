@@ -6,6 +6,7 @@
 #include "app/demo_options.h"
 #include "app/form1.h"
 #include "app/frm_option.h"
+#include "app/startup.h"
 #include "demo/hooks.h"
 #include "game/state.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
             if (const int code = StartDemoFromCommandLine(CommandLine, argc > 0 ? argv[0] : "pebblorama"); code >= 0)
                 return code;
             Application->Initialize(argc, argv);
+            Startup = DemoStartup(TStartup{});
             Application->CreateForm(Form1);
             Application->CreateForm(FrmOption);
             DemoStart();

@@ -10,9 +10,10 @@ void TForm1::Pause1Click(TObject*)
 {
     if (mo == moPlay) {
         mo = moPause;
-        Pause1->SetChecked(true);
+        pausemark = true;
     } else if (mo == moPause) {
         mo = moPlay;
-        Pause1->SetChecked(false);
+        pausemark = false;
     }
+    Pause1->SetChecked(pausemark);
 }

@@ -36,9 +36,11 @@
 
 #include "app/form1.h"
 #include "app/frm_option.h"
+#include "app/startup.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
 #include "game/random.h"
+#include "game/seams.h"
 #include "game/snapshot.h"
 #include "game/state.h"
 #include "platform/qt/peers.h"
@@ -152,7 +154,7 @@ void Tick(benchmark::State& state, Load load, bool whole)
     int live = 0;
     for (TBallKind k : t)
         live += k != bkNone;
-    UseWholeSurfaces = whole;
+    Seams.useWholeSurfaces = whole;
     int n = 0;
     for (auto _ : state) {
         Form1->Timer1Timer(Form1->Timer1);
@@ -160,7 +162,7 @@ void Tick(benchmark::State& state, Load load, bool whole)
         snap[++n & 1].Restore();
         state.ResumeTiming();
     }
-    UseWholeSurfaces = false;
+    Seams.useWholeSurfaces = false;
     state.counters["balls"] = live;
     state.counters["cells"] = static_cast<double>(shown) / (Cell * Cell);
 }
@@ -226,8 +228,7 @@ int OneSize(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application->Initialize(argc, argv);
-    LoadStartupPrefs = BenchPrefs;
-    StartupSeed = BenchSeed;
+    Startup = {BenchPrefs, BenchSeed};
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
 
@@ -277,8 +278,7 @@ int FirstFrame(int argc, char** argv)
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     Application->Initialize(argc, argv);
-    LoadStartupPrefs = [] { DefaultPrefs(pref); };
-    StartupSeed = BenchSeed;
+    Startup = {[] { DefaultPrefs(pref); }, BenchSeed};
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
     const auto built = Clock::now();

@@ -16,6 +16,15 @@ THandlerResolver DemoHandlers(THandlerResolver bound)
     };
 }
 
+TStartup DemoStartup(TStartup given)
+{
+    if (Recording())
+        return RecordedStartup(std::move(given));
+    if (Playing())
+        return PlayedStartup();
+    return given;
+}
+
 void ForgetDemo()
 {
     StopRecording();

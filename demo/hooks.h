@@ -1,9 +1,13 @@
 // Where a demo meets the main window: its handlers, and the moment the windows stand.
 #pragma once
+#include "app/startup.h"
 #include "platform/forms.h"
 
 // The main window's handlers: recorded or played while a demo records or plays, else as bound.
 THandlerResolver DemoHandlers(THandlerResolver bound);
+
+// The start-up a recording or a demo makes of the one given; the one given otherwise.
+TStartup DemoStartup(TStartup given);
 
 // Once both windows are built, before the event loop.
 void DemoStart();

@@ -1,40 +1,26 @@
 #include "demo/perform.h"
 
-#include <ctime>
-
 #include "app/form1.h"
 #include "game/random.h"
+#include "game/seams.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 
-namespace {
-
-const Script* header = nullptr;
-
-void HeaderPrefs()
+TStartup HeaderStartup(const Script& script)
 {
-    DefaultPrefs(pref);
-    for (const auto& [i, v] : header->prefs)
-        pref[i] = v;
+    auto prefs = [given = script.prefs] {
+        DefaultPrefs(pref);
+        for (const auto& [i, v] : given)
+            pref[i] = v;
+    };
+    auto seed = [given = script.seed] { return given ? *given : SeedFromClock(); };
+    return {prefs, seed};
 }
-
-unsigned HeaderSeed() { return header->seed ? *header->seed : static_cast<unsigned>(std::time(nullptr)); }
-
-}  // namespace
-
-void StartFromHeader(const Script& script)
-{
-    header = &script;
-    LoadStartupPrefs = HeaderPrefs;
-    StartupSeed = HeaderSeed;
-}
-
-void (*PerformFault)(const Command& c) = nullptr;
 
 void Perform(const Command& c)
 {
-    if (PerformFault)
-        PerformFault(c);
+    if (Seams.performFault)
+        Seams.performFault(c);
     TForm1* f = Form1;
     switch (c.op) {
     case Op::Seed:

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <sstream>
+#include <type_traits>
 
 #include "app/form1.h"
 #include "demo/perform.h"
 #include "demo/printable.h"
+#include "demo/rules.h"
 #include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"
@@ -162,11 +164,12 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
     options = given;
     fileName = path.substr(path.rfind('/') + 1);
     playing = true;
-    StartFromHeader(demo);
     return true;
 }
 
 bool Playing() { return playing; }
+
+TStartup PlayedStartup() { return HeaderStartup(demo); }
 
 void StopPlaying()
 {
@@ -183,16 +186,23 @@ void StopPlaying()
 
 TBoundHandler Played(const std::string& name, TBoundHandler handler)
 {
-    if (name == "Timer1Timer")
+    switch (DemoRule(name).play) {
+    case TPlayAs::Live:
+        break;
+    case TPlayAs::Ignored:
+        // A handler of the same kind that does nothing.
+        return std::visit(
+            [](const auto& h) -> TBoundHandler {
+                using H = std::decay_t<decltype(h)>;
+                if constexpr (std::is_same_v<H, std::monostate>)
+                    return h;
+                else
+                    return H([](auto&&...) {});
+            },
+            handler);
+    case TPlayAs::Plays:
         return TNotifyEvent([](TObject*) { Play(); });
-    if (name == "PaintBox1MouseDown")
-        return TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {});
-    if (name == "PaintBox1MouseMove")
-        return TMouseMoveEvent([](TObject*, TShiftState, int, int) {});
-    if (name == "Reset1Click" || name == "Pause1Click" || name == "Option1Click")
-        return TNotifyEvent([](TObject*) {});
-    if (name == "FormClose")
-        return TCloseEvent([](TObject*, TCloseAction&) {});
+    }
     return handler;
 }
 

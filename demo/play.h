@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "app/startup.h"
 #include "platform/forms.h"
 
 struct PlayOptions {
@@ -9,12 +10,13 @@ struct PlayOptions {
     bool exitAtEnd = false;  // end the program at the end, printing the final state line
 };
 
-// Reads and checks the whole recording and has start-up take its header in place of the
-// settings file and the clock. A malformed line: false with the driver's message naming it.
+// Reads and checks the whole recording. A malformed line: false with the driver's message naming it.
 // A last line without its newline (a recorder killed while writing it) is left out, and
 // warning says so.
 bool LoadDemo(const std::string& path, PlayOptions options, std::string& error, std::string& warning);
 bool Playing();
+// Start-up from the recording's header, in place of the settings file and the clock.
+TStartup PlayedStartup();
 // Forgets the demo and where it was, as before start-up.
 void StopPlaying();
 

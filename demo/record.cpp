@@ -12,6 +12,7 @@
 #include "app/form1.h"
 #include "app/frm_option.h"
 #include "demo/printable.h"
+#include "demo/rules.h"
 #include "demo/steps.h"
 #include "game/state.h"
 #include "settings/prefs.h"
@@ -27,8 +28,7 @@ off_t runAt = -1;      // where the line of the running run of ticks starts, -1 
 std::int64_t runTicks = 0;
 bool body = false;  // a command was written after the header
 
-void (*loadPrefs)() = nullptr;
-unsigned (*seed)() = nullptr;
+bool recording = false;
 
 void Stop(const char* what)
 {
@@ -95,25 +95,6 @@ void Tick()
     }
 }
 
-// A size that did not fit is recorded as the size played, so that the recording replays the
-// game as it was.
-void RecordedPrefs()
-{
-    loadPrefs();
-    ChooseRunSize();
-    const bool fallback = WX != UsedSize(pref[2]) || WY != UsedSize(pref[3]);
-    for (int i = 0; i < PrefCount; ++i) {
-        const std::int32_t v = fallback && i == 2 ? WX : fallback && i == 3 ? WY : pref[i];
-        Line("pref " + std::to_string(i) + " " + std::to_string(v));
-    }
-}
-
-unsigned RecordedSeed()
-{
-    const unsigned s = seed();
-    Line("seed " + std::to_string(s));
-    return s;
-}
 
 template <class E>
 E Get(TBoundHandler& h)
@@ -160,14 +141,32 @@ bool StartRecording(const std::string& path, std::string& error)
         return false;
     }
     end = static_cast<off_t>(first.size());
-    loadPrefs = LoadStartupPrefs;
-    seed = StartupSeed;
-    LoadStartupPrefs = RecordedPrefs;
-    StartupSeed = RecordedSeed;
+    recording = true;
     return true;
 }
 
-bool Recording() { return loadPrefs != nullptr; }
+bool Recording() { return recording; }
+
+TStartup RecordedStartup(TStartup given)
+{
+    // A size that did not fit is recorded as the size played, so that the recording replays
+    // the game as it was.
+    auto prefs = [load = std::move(given.loadPrefs)] {
+        load();
+        ChooseRunSize();
+        const bool fallback = WX != UsedSize(pref[2]) || WY != UsedSize(pref[3]);
+        for (int i = 0; i < PrefCount; ++i) {
+            const std::int32_t v = fallback && i == 2 ? WX : fallback && i == 3 ? WY : pref[i];
+            Line("pref " + std::to_string(i) + " " + std::to_string(v));
+        }
+    };
+    auto seed = [draw = std::move(given.seed)] {
+        const unsigned s = draw();
+        Line("seed " + std::to_string(s));
+        return s;
+    };
+    return {prefs, seed};
+}
 
 void StopRecording()
 {
@@ -179,38 +178,38 @@ void StopRecording()
     runAt = -1;
     runTicks = 0;
     body = false;
-    loadPrefs = nullptr;
-    seed = nullptr;
+    recording = false;
 }
 
 TBoundHandler Recorded(const std::string& name, TBoundHandler handler)
 {
-    if (name == "Timer1Timer") {
+    switch (DemoRule(name).record) {
+    case TRecordAs::Nothing:
+        break;
+    case TRecordAs::Tick:
         return TNotifyEvent([h = Get<TNotifyEvent>(handler)](TObject* s) {
             Tick();
             Step("tick", [&] { h(s); });
         });
-    }
-    if (name == "PaintBox1MouseDown") {
+    case TRecordAs::Down:
         return TMouseEvent([h = Get<TMouseEvent>(handler)](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
             Command("down " + std::to_string(x) + " " + std::to_string(y) + " " + ButtonName(b));
             Step("down", [&] { h(s, b, sh, x, y); });
         });
-    }
-    if (name == "PaintBox1MouseMove") {
+    case TRecordAs::Move:
         return TMouseMoveEvent([h = Get<TMouseMoveEvent>(handler)](TObject* s, TShiftState sh, int x, int y) {
             Command("move " + std::to_string(x) + " " + std::to_string(y) + (sh.Contains(ssLeft) ? " left" : " none"));
             Step("move", [&] { h(s, sh, x, y); });
         });
-    }
-    if (name == "Reset1Click" || name == "Pause1Click") {
-        const char* cmd = name == "Reset1Click" ? "reset" : "pause";
+    case TRecordAs::Reset:
+    case TRecordAs::Pause: {
+        const char* cmd = DemoRule(name).record == TRecordAs::Reset ? "reset" : "pause";
         return TNotifyEvent([h = Get<TNotifyEvent>(handler), cmd](TObject* s) {
             Command(cmd);
             Step(cmd, [&] { h(s); });
         });
     }
-    if (name == "Option1Click") {
+    case TRecordAs::Prefs:
         // What a confirmed dialog stored, once it is stored; a cancelled one changed nothing.
         return TNotifyEvent([h = Get<TNotifyEvent>(handler)](TObject* s) {
             h(s);
@@ -227,8 +226,7 @@ TBoundHandler Recorded(const std::string& name, TBoundHandler handler)
                 Stepped("pref");
             }
         });
-    }
-    if (name == "FormClose") {
+    case TRecordAs::End:
         return TCloseEvent([h = Get<TCloseEvent>(handler)](TObject* s, TCloseAction& a) {
             h(s, a);
             if (fd < 0)

@@ -2,12 +2,15 @@
 #pragma once
 #include <string>
 
+#include "app/startup.h"
 #include "platform/forms.h"
 
-// Creates or empties the file and has start-up write the header: the prefs it loaded and the
-// seed it passed to srand. False with a message when the file cannot be written.
+// Creates or empties the file. False with a message when the file cannot be written.
 bool StartRecording(const std::string& path, std::string& error);
 bool Recording();
+// The start-up given, writing the header as it runs: the prefs it loaded and the seed it
+// passed to Srand.
+TStartup RecordedStartup(TStartup given);
 // Closes the file and forgets the recording, as before start-up.
 void StopRecording();
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/form1.h"
 #include "game/state_list.h"
 
 namespace {
@@ -52,8 +51,7 @@ void Quoted(std::string& o, const char* s)
     o += '"';
 }
 
-// Writes each global as VisitState lists it; the pause mark, the window's, goes just before
-// the settings record.
+// Writes each global as VisitState lists it.
 struct Writer {
     std::string& o;
 
@@ -61,6 +59,11 @@ struct Writer {
     void Value(const char* name, T v)
     {
         Key(o, name, static_cast<long long>(v));
+    }
+    void Value(const char* name, bool v)
+    {
+        Open(name);
+        o += v ? "true" : "false";
     }
     void Text(const char* name, const char (&buf)[sizeof mes])
     {
@@ -74,8 +77,6 @@ struct Writer {
     template <class T, std::size_t N>
     void List(const char* name, const T (&v)[N])
     {
-        o += ",\"pausemark\":";
-        o += Form1->Pause1->Checked() ? "true" : "false";
         Open(name);
         o += '[';
         for (std::size_t i = 0; i < N; ++i) {

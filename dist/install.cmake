@@ -1,8 +1,5 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 include(GNUInstallDirs)
-# Installing and packaging take the tree as built (make install and make package build it
-# first); the package test must not relink programs other tests are running meanwhile.
-set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # Debian's games policy: games go to games/ under the prefix (/usr/games), not bin/.
 install(TARGETS pebblorama RUNTIME DESTINATION games)
@@ -14,12 +11,15 @@ install(CODE "set(PEBBLORAMA_DESKTOP_IN \"${CMAKE_SOURCE_DIR}/dist/${PEBBLORAMA_
   set(PEBBLORAMA_DESKTOP \"${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop\")")
 install(SCRIPT dist/desktop-entry.cmake)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES dist/${PEBBLORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The version and the release date, from CMakeLists.txt.
+configure_file(dist/${PEBBLORAMA_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.metainfo.xml @ONLY)
+configure_file(dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${PEBBLORAMA_ICON_SIZES})
   install(FILES assets/icon/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${PEBBLORAMA_APP_ID}.png)
 endforeach()
-install(FILES dist/pebblorama.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/dist/pebblorama.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_PACKAGE_NAME pebblorama)
 set(CPACK_PACKAGE_VENDOR "The Pebblorama developers")
@@ -43,6 +43,21 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # doc folder; a plain `cmake --install` keeps the page as it is.
 set(CPACK_PEBBLORAMA_DEB_DOC ${CMAKE_BINARY_DIR}/deb-doc)
 configure_file(dist/deb-copyright.in ${CPACK_PEBBLORAMA_DEB_DOC}/copyright @ONLY)
+# The changelog's date is the release day at midnight UTC, as RFC 2822 spells it.
+execute_process(COMMAND date -u -R -d ${PEBBLORAMA_RELEASE_DATE} OUTPUT_VARIABLE PEBBLORAMA_RELEASE_DATE_RFC2822
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(dist/deb-changelog.in ${CPACK_PEBBLORAMA_DEB_DOC}/changelog @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/dist/deb-staging.cmake)
 include(CPack)
+
+# `cpack --config CPackAsBuilt.cmake` packages the tree as built, where plain cpack builds
+# everything first: `make package` builds only the game, and the package test must not relink
+# programs other tests are running. The install is the project's, stripped, under the prefix.
+file(WRITE ${CMAKE_BINARY_DIR}/dist/install-as-built.cmake
+  "set(CMAKE_INSTALL_PREFIX [[${CPACK_PACKAGING_INSTALL_PREFIX}]])\n"
+  "set(CMAKE_INSTALL_DO_STRIP 1)\n"
+  "include([[${CMAKE_BINARY_DIR}/cmake_install.cmake]])\n")
+file(WRITE ${CMAKE_BINARY_DIR}/CPackAsBuilt.cmake
+  "include([[${CMAKE_BINARY_DIR}/CPackConfig.cmake]])\n"
+  "set(CPACK_INSTALL_CMAKE_PROJECTS \"\")\n"
+  "set(CPACK_INSTALL_SCRIPTS [[${CMAKE_BINARY_DIR}/dist/install-as-built.cmake]])\n")

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "draw/surfaces.h"
+#include "game/seams.h"
 #include "game/state.h"
 #include "platform/canvas.h"
-
-bool UseWholeSurfaces = false;
 
 namespace {
 
@@ -37,7 +36,7 @@ bool Fits(const TCanvas* c) { return c->Width() == SCX && c->Height() == SCY; }
 // The per-cell way needs bookkeeping for this field and surfaces of its size.
 bool Ready()
 {
-    return !UseWholeSurfaces && marks.size() == static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY) &&
+    return !Seams.useWholeSurfaces && marks.size() == static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY) &&
            marks.size() > 0 && Fits(Frame()) && Fits(Background()) && Fits(View());
 }
 

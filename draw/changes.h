@@ -2,9 +2,6 @@
 // that a tick copies only those cells: background to frame, frame to view.
 #pragma once
 
-// On: every tick copies whole surfaces, as the rules describe it. For comparing the two ways.
-extern bool UseWholeSurfaces;
-
 // Sizes the bookkeeping for the playfield once and forgets what it knew, so the next tick copies
 // whole surfaces. Start-up calls it once the surfaces have their sizes; so must anything that
 // writes a surface's pixels other than through BitBlt and PatBlt (a test putting pictures back).

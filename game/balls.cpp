@@ -9,6 +9,7 @@
 #include "field/tubes.h"
 #include "game/occupancy.h"
 #include "game/random.h"
+#include "game/seams.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 
@@ -181,7 +182,6 @@ void Effect(int i)
 
 }  // namespace
 
-bool UseBallGrid = true;
 
 bool checkT(int x, int y)
 {
@@ -235,7 +235,7 @@ void SpawnBall()
 
 void PassBalls()
 {
-    const BallPass pass(UseBallGrid);
+    const BallPass pass(Seams.useBallGrid);
     const int bottom = Cell * (WY - 1);
     for (int i = 0; i < BallSlots; ++i) {
         if (t[i] == bkNone)
@@ -270,7 +270,7 @@ void SpawnTitleBall()
 
 void PassTitleBalls()
 {
-    const BallPass pass(UseBallGrid);
+    const BallPass pass(Seams.useBallGrid);
     const int bottom = Cell * (WY - 1);
     for (int i = 0; i < BallSlots; ++i) {
         if (t[i] == bkNone)

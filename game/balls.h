@@ -6,8 +6,6 @@
 bool checkT(int x, int y);
 // The scan over every slot: a live ball on row y less than a cell away from x.
 bool checkTScan(int x, int y);
-// Off: checkT always scans. Only for comparing the two.
-extern bool UseBallGrid;
 // Fall, turn or roll one cell; shared by title and play balls.
 void StepBall(int i);
 

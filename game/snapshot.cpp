@@ -12,7 +12,7 @@ namespace {
 struct Save {
     std::vector<unsigned char>& bytes;
     std::vector<TCellCode>& map;
-    std::string& path;
+    std::vector<std::string>& paths;
 
     template <class T>
     void Raw(const T& x)
@@ -30,7 +30,7 @@ struct Save {
     template <class... T>
     void Table(const char*, const T&... cols) { (Raw(cols), ...); }
     void Cells(const char*, const TCellCode* cells, std::size_t count) { map.assign(cells, cells + count); }
-    void Kept(const char*, const std::string& s) { path = s; }
+    void Kept(const char*, const std::string& s) { paths.push_back(s); }
     template <class T>
     void Kept(const char*, const T& x) { Raw(x); }
 };
@@ -38,7 +38,7 @@ struct Save {
 struct Load {
     const unsigned char* at;
     const std::vector<TCellCode>& map;
-    const std::string& path;
+    const std::string* path;
 
     template <class T>
     void Raw(T& x)
@@ -60,7 +60,7 @@ struct Load {
             throw std::logic_error("snapshot of another playfield size");
         std::copy(map.begin(), map.end(), cells);
     }
-    void Kept(const char*, std::string& s) { s = path; }
+    void Kept(const char*, std::string& s) { s = *path++; }
     template <class T>
     void Kept(const char*, T& x) { Raw(x); }
 };
@@ -70,12 +70,13 @@ struct Load {
 void TStateSnapshot::Take()
 {
     bytes.clear();
-    VisitState(Save{bytes, map, path});
+    paths.clear();
+    VisitState(Save{bytes, map, paths});
 }
 
 void TStateSnapshot::Restore() const
 {
     if (static_cast<std::size_t>(WX > 0 && WY > 0 ? static_cast<long long>(WX) * WY : 0) != map.size())
         throw std::logic_error("snapshot of another playfield size");
-    VisitState(Load{bytes.data(), map, path});
+    VisitState(Load{bytes.data(), map, paths.data()});
 }

@@ -18,5 +18,5 @@ public:
 private:
     std::vector<unsigned char> bytes;  // every fixed-size global, in the order of VisitState
     std::vector<TCellCode> map;
-    std::string path;
+    std::vector<std::string> paths;  // the settings paths, in the order of VisitState
 };

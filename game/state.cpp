@@ -1,7 +1,28 @@
 #include "game/state.h"
 
+#include <cstddef>
+#include <memory>
+
 std::int32_t WX, WY, SCX, SCY;
 TCellCode* g1;
+
+namespace {
+std::unique_ptr<TCellCode[]> map;  // what g1 points into
+}  // namespace
+
+void AllocateMap()
+{
+    FreeMap();
+    // Not value-initialised: a new map's pages are touched only when the title screen fills it.
+    map.reset(new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)]);
+    g1 = map.get();
+}
+
+void FreeMap()
+{
+    g1 = nullptr;
+    map.reset();
+}
 
 TBallKind t[BallSlots];
 std::int32_t tx[BallSlots], ty[BallSlots], th[BallSlots];
@@ -19,9 +40,11 @@ std::uint8_t me;
 std::int32_t sxx, syy;
 
 TGameMode mo;
+bool pausemark;
 
 std::int32_t pref[PrefCount];
 std::string fi_ini;
+std::string SettingsFolder;
 
 std::uint8_t intim;
 

@@ -42,7 +42,7 @@ extern std::int32_t WY;   // playfield height in cells
 extern std::int32_t SCX;  // 24 * WX, pixel width of view, frame and background
 extern std::int32_t SCY;  // 24 * WY, their pixel height
 
-// Cell map, WX * WY codes row by row; allocated once at start-up.
+// Cell map, WX * WY codes row by row; allocated once at start-up by AllocateMap, which owns it.
 extern TCellCode* g1;
 
 // Balls.
@@ -80,12 +80,20 @@ extern std::int32_t syy;    // and pixel y
 
 // Mode.
 extern TGameMode mo;
+extern bool pausemark;  // Pause1's check mark; Reset leaves it, so a game may start with it set
 
 // Settings record: high score, interval ms, width, height, tubes per placement round.
 extern std::int32_t pref[PrefCount];
 extern std::string fi_ini;  // settings file path
+extern std::string SettingsFolder;  // made before the save when missing; empty when the file lies beside the program
 
 extern std::uint8_t intim;  // set while a tick runs
+
+// Gives g1 room for WX * WY cells, the old map freed; the cells are not cleared. Throws
+// std::bad_alloc.
+void AllocateMap();
+// Frees the map; g1 becomes null.
+void FreeMap();
 
 extern const TCellCode ItemTable[7];  // random items, equal odds
 extern const TCellCode FillTable[9];  // inner cells of a new map below row 2

@@ -11,7 +11,7 @@
 //   v.List(name, pref)           the settings record
 //   v.Table(name, key, cols...)  a slot table; a slot is live where its key is not 0
 //   v.Cells(name, g1, count)     the map, WX * WY codes (g1 may be null before start-up)
-//   v.Kept(name, x)              not traced: geometry derived from WX and WY, the file path
+//   v.Kept(name, x)              not traced: geometry derived from WX and WY, the settings paths
 // Form1 and FrmOption are not state: the application owns the windows.
 template <class V>
 void VisitState(V&& v)
@@ -35,8 +35,10 @@ void VisitState(V&& v)
     v.Value("sxx", sxx);
     v.Value("syy", syy);
     v.Value("intim", intim);
+    v.Value("pausemark", pausemark);
     v.List("pref", pref);
     v.Kept("fi_ini", fi_ini);
+    v.Kept("settings_folder", SettingsFolder);
     v.Table("balls", t, tx, ty, th);
     v.Table("tubes", ii, ix, iy);
     v.Table("diggers", d, dx, dy, dh, dl);

@@ -394,13 +394,9 @@ extern TApplication* Application;
 void ShowMessage(const std::string& text);
 
 // The same box once the event loop runs, over the windows shown by then; where nobody can
-// answer a box (see MessageHook), at once.
+// answer a box (see Seams.message), at once.
 void ShowMessageSoon(const std::string& text);
 
-// When set, message boxes (ShowMessage and ShowException) hand their text here instead of
-// waiting for a click; tests record them this way. Without it, the offscreen platform, where
-// nobody can click, writes them to stderr.
-extern std::function<void(const std::string& text)> MessageHook;
 
 // Names of all handlers a layout resource refers to, for checking its handler table.
 std::vector<std::string> LayoutHandlerNames(const std::string& layoutName);

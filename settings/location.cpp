@@ -51,9 +51,9 @@ bool Absolute(const char* s) { return s && s[0] == '/'; }
 // $XDG_CONFIG_HOME, else $HOME/.config; a relative one counts as unset, as the XDG rules say.
 std::string ConfigHome()
 {
-    if (const char* xdg = SettingsHost.Env("XDG_CONFIG_HOME"); Absolute(xdg))
+    if (const char* xdg = SettingsHost().Env("XDG_CONFIG_HOME"); Absolute(xdg))
         return xdg;
-    if (const char* home = SettingsHost.Env("HOME"); Absolute(home))
+    if (const char* home = SettingsHost().Env("HOME"); Absolute(home))
         return std::string(home) + "/.config";
     return {};
 }
@@ -64,12 +64,17 @@ bool NoName(const std::string& name) { return name.empty() || name == "." || nam
 
 }  // namespace
 
-TSettingsHost SettingsHost = {RealEnv, RealExePath, RealAccess, BuildGamesFolders};
-std::string SettingsFolder;
+TSettingsHost SettingsHost()
+{
+    const TSettingsHost& given = Seams.settingsHost;
+    return {given.Env ? given.Env : RealEnv, given.ExePath ? given.ExePath : RealExePath,
+            given.Access ? given.Access : RealAccess, given.GamesFolders ? given.GamesFolders : BuildGamesFolders};
+}
 
 TSettingsFiles SettingsFiles(const std::string& argv0)
 {
-    const std::string exe = SettingsHost.ExePath();
+    const TSettingsHost host = SettingsHost();
+    const std::string exe = host.ExePath();
     // Without the real file (no /proc) argument 0 is all there is to go by.
     if (exe.empty()) {
         const std::string beside = SettingsPath(argv0);
@@ -83,8 +88,8 @@ TSettingsFiles SettingsFiles(const std::string& argv0)
     const std::string beside = exeFolder + "/." + name;
 
     const std::string realFolder = exeFolder.empty() ? "/" : exeFolder;
-    bool installed = !SettingsHost.Access(realFolder, W_OK);
-    for (const std::string& games : SettingsHost.GamesFolders())
+    bool installed = !host.Access(realFolder, W_OK);
+    for (const std::string& games : host.GamesFolders())
         installed = installed || games == realFolder;
     if (!installed)
         return {beside, beside, {}};
@@ -92,7 +97,7 @@ TSettingsFiles SettingsFiles(const std::string& argv0)
     TSettingsFiles f;
     // The file beside the program: an administrator's defaults, or a copy from before the
     // program was installed. Read while the user has no file of their own; never written.
-    const bool defaults = SettingsHost.Access(beside, R_OK);
+    const bool defaults = host.Access(beside, R_OK);
     const std::string home = ConfigHome();
     if (home.empty()) {
         f.load = defaults ? beside : "";
@@ -100,7 +105,7 @@ TSettingsFiles SettingsFiles(const std::string& argv0)
     }
     f.folder = home + "/" + name;
     f.save = f.folder + "/" + SettingsFileName;
-    if (SettingsHost.Access(f.save, F_OK))
+    if (host.Access(f.save, F_OK))
         f.load = f.save;
     else if (defaults)
         f.load = beside;

@@ -6,28 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "game/seams.h"
+
 struct TSettingsFiles {
     std::string load;    // read at start; empty: none, the defaults stand
     std::string save;    // written at close; empty: nowhere to write, the close says so
     std::string folder;  // made before the save when missing; empty when the file lies beside the program
 };
 
-// The system as the rule sees it; tests put a made-up one in its place.
-struct TSettingsHost {
-    const char* (*Env)(const char* name);                 // as getenv
-    std::string (*ExePath)();                             // the real program file, links resolved; empty when unknown
-    bool (*Access)(const std::string& path, int mode);    // as access(2): F_OK, R_OK, W_OK
-    std::vector<std::string> (*GamesFolders)();           // where the build installs the game
-};
-extern TSettingsHost SettingsHost;
+// The system as the rule sees it: the real one, where Seams.settingsHost puts none of its own.
+TSettingsHost SettingsHost();
 
 // The name of the file inside the folder named after the program.
 constexpr const char* SettingsFileName = "settings";
 
 TSettingsFiles SettingsFiles(const std::string& argv0);
 
-// The folder the close makes before it saves into fi_ini; empty when it lies beside the program.
-extern std::string SettingsFolder;
 
 // Makes the folder and its missing parents, each with mode 0700; false when it is not there after.
 bool MakeSettingsFolder(const std::string& folder);

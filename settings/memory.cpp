@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/seams.h"
 #include "game/state.h"
 
 namespace {
@@ -82,7 +83,7 @@ TMemoryFacts SystemFacts() { return ReadMemoryFacts(); }
 
 }  // namespace
 
-TMemoryFacts (*MemoryFacts)() = SystemFacts;
+TMemoryFacts MemoryFacts() { return Seams.memoryFacts ? Seams.memoryFacts() : SystemFacts(); }
 
 TMemoryFacts ReadMemoryFacts(const std::string& root)
 {

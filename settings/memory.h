@@ -17,8 +17,8 @@ struct TMemoryFacts {
 // RLIMIT_AS comes from the process itself. Anything that cannot be read counts as no limit.
 TMemoryFacts ReadMemoryFacts(const std::string& root = "");
 
-// The facts the checks use: the running system's, or a test's.
-extern TMemoryFacts (*MemoryFacts)();
+// The facts the checks use: the running system's, or Seams.memoryFacts.
+TMemoryFacts MemoryFacts();
 
 // What a playfield of wx x wy cells needs: three surfaces of 24 x 24 pixels a cell, the map and
 // its bookkeeping, and room for the toolkit and the window.

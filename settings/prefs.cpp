@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <optional>
 
+#include "game/seams.h"
 #include "settings/save_fault.h"
 
-bool (*SaveFault)(TSaveStep step) = nullptr;
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int TempTries = 64;
 // A step made to fail reports an input/output error, as a failing disk would.
 bool Fails(TSaveStep step)
 {
-    if (!SaveFault || !SaveFault(step))
+    if (!Seams.saveFault || !Seams.saveFault(step))
         return false;
     errno = EIO;
     return true;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/seams.h"
 #include "platform/qt/peers.h"
 
 namespace {
@@ -23,7 +24,6 @@ TApplication theApplication;
 }
 TApplication* Application = &theApplication;
 
-std::function<void(const std::string&)> MessageHook;
 
 struct TApplication::Peer {
     std::unique_ptr<QApplication> app;
@@ -87,7 +87,7 @@ void TApplication::Initialize(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(PEBBLORAMA_APP_ID));
     // Every window without an icon of its own shows this one, the dialog included.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {PEBBLORAMA_ICON_SIZES})
         icon.addFile(QStringLiteral(":/assets/icon/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
@@ -226,8 +226,8 @@ std::string BoxTitle() { return "Pebblorama"; }
 // text only goes to stderr there.
 bool Unattended(const std::string& text)
 {
-    if (MessageHook) {
-        MessageHook(text);
+    if (Seams.message) {
+        Seams.message(text);
         return true;
     }
     if (!qApp || QGuiApplication::platformName() == QLatin1String("offscreen")) {

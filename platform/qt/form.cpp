@@ -88,7 +88,8 @@ void TFormWindow::FitToScreen()
     if (need.width() <= room.width() && need.height() <= room.height()) {
         if (scroller) {
             scroller->takeWidget();
-            box->replaceWidget(scroller, client);
+            // The layout hands back the item it held the old widget in.
+            delete box->replaceWidget(scroller, client);
             client->show();
             delete scroller;
             scroller = nullptr;
@@ -97,7 +98,7 @@ void TFormWindow::FitToScreen()
     }
     if (!scroller) {
         scroller = new TScroller(this);
-        box->replaceWidget(client, scroller);
+        delete box->replaceWidget(client, scroller);
         scroller->setWidget(client);
     }
     // A bar along one edge takes room from the other direction and may call for the second bar.

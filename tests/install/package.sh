@@ -1,9 +1,12 @@
 #!/bin/sh
 # Builds the .deb from the build folder and checks its control fields, its file list and lintian.
-# Usage: package.sh BUILD_FOLDER
+# Usage: PEBBLORAMA_ICON_SIZES='16 24 ...' package.sh BUILD_FOLDER (CTest gives the build's sizes)
 build=$1
 id=io.github.pebblorama.Pebblorama
 fail() { echo "FAIL: $*"; exit 1; }
+# The build's list of icon sizes, from the test's environment.
+sizes=$PEBBLORAMA_ICON_SIZES
+[ -n "$sizes" ] || fail "PEBBLORAMA_ICON_SIZES names no icon size"
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
 done
@@ -13,8 +16,10 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Its own output folder, so that a `make package` in the build folder is left alone.
-(cd "$build" && cpack -G DEB -B "$work") >"$work/log" 2>&1 || fail "cpack: $(cat "$work/log")"
+# The tree as built: plain cpack would build everything first, relinking programs other tests
+# are running meanwhile. Its own output folder, so that a `make package` in the build folder is
+# left alone.
+(cd "$build" && cpack --config CPackAsBuilt.cmake -G DEB -B "$work") >"$work/log" 2>&1 || fail "cpack: $(cat "$work/log")"
 set -- "$work"/pebblorama_*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one pebblorama_*.deb, found: $*"
 deb=$1
@@ -41,7 +46,7 @@ awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sort >"$work/got"
   echo ./usr/share/applications/$id.desktop
   echo ./usr/share/doc/pebblorama/changelog.gz
   echo ./usr/share/doc/pebblorama/copyright
-  for s in 16 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$id.png; done
+  for s in $sizes; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$id.png; done
   echo ./usr/share/man/man6/pebblorama.6.gz
   echo ./usr/share/metainfo/$id.metainfo.xml
 } | sort >"$work/want"

@@ -2,11 +2,13 @@
 # Installs into a staging folder with DESTDIR, and into plain prefixes, and checks the trees:
 # the exact file list, the validators, the menu entry's path to the game, every icon size
 # square, the manual page rendering, the game stripped where `make install` strips it.
-# Usage: tree.sh BUILD_FOLDER
+# Usage: PEBBLORAMA_ICON_SIZES='16 24 ...' tree.sh BUILD_FOLDER (CTest gives the build's sizes)
 build=$1
 id=io.github.pebblorama.Pebblorama
-sizes="16 24 32 48 64 128 256"
+# The build's list of icon sizes, from the test's environment.
+sizes=$PEBBLORAMA_ICON_SIZES
 fail() { echo "FAIL: $*"; exit 1; }
+[ -n "$sizes" ] || fail "PEBBLORAMA_ICON_SIZES names no icon size"
 for tool in desktop-file-validate appstreamcli groff man identify readelf; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
 done

@@ -1,41 +1,24 @@
 #include "tests/support/fixture.h"
 
 #include "app/frm_option.h"
+#include "app/startup.h"
 #include "demo/hooks.h"
-#include "demo/perform.h"
-
-namespace {
-Prefs givenPrefs;
-unsigned givenSeed;
-void loadGiven()
-{
-    for (int i = 0; i < 5; ++i)
-        pref[i] = givenPrefs[i];
-}
-unsigned seedGiven() { return givenSeed; }
-
-// The program's own hooks, taken before any test replaces them.
-const auto programPrefs = LoadStartupPrefs;
-const auto programSeed = StartupSeed;
-}  // namespace
 
 void ResetWorld()
 {
     Application->Reset();
     ResetRules();
-    LoadStartupPrefs = programPrefs;
-    StartupSeed = programSeed;
+    Startup = {};
     ForgetDemo();
-    MessageHook = nullptr;
-    PerformFault = nullptr;
 }
 
 void MakeForm(unsigned seed, Prefs prefs)
 {
-    givenPrefs = prefs;
-    givenSeed = seed;
-    LoadStartupPrefs = loadGiven;
-    StartupSeed = seedGiven;
+    Startup.loadPrefs = [prefs] {
+        for (int i = 0; i < PrefCount; ++i)
+            pref[i] = prefs[static_cast<std::size_t>(i)];
+    };
+    Startup.seed = [seed] { return seed; };
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
 }

@@ -11,6 +11,7 @@
 void MakeForm(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
 
 // The process as it was before the first test: no windows (with them go the sheet and the
-// surfaces), the rules put back (ResetRules), the start-up and test hooks as the program has
-// them, no recording or demo. Runs before every test.
+// surfaces), the rules put back (ResetRules: the game state zero, the map freed, every seam as
+// the program has it), the start-up as the program has it, no recording or demo. Runs before
+// every test.
 void ResetWorld();

@@ -9,23 +9,16 @@
 #include "draw/draw.h"
 #include "draw/surfaces.h"
 #include "field/title.h"
-#include "game/balls.h"
 #include "game/random.h"
+#include "game/seams.h"
 #include "game/state_list.h"
 #include "game/timer.h"
-#include "settings/location.h"
-#include "settings/memory.h"
 #include "settings/prefs.h"
-#include "settings/save_fault.h"
 #include "tools/sheetgen/art.h"
 
 TTestTimer TestTimer;
 
 namespace {
-// The rules' own seams, taken before any test replaces them.
-const auto programMemory = MemoryFacts;
-const TSettingsHost programHost = SettingsHost;
-
 std::unique_ptr<TCanvas> pictures[4];  // frame, background, sheet, view
 
 // The sheet as the window loads it: the committed sheet is what its art makes (sheet_art).
@@ -54,11 +47,7 @@ struct Zero {
     void List(const char*, T& x) { std::memset(x, 0, sizeof x); }
     template <class... T>
     void Table(const char*, T&... cols) { (std::memset(cols, 0, sizeof cols), ...); }
-    void Cells(const char*, TCellCode*& cells, std::size_t)
-    {
-        delete[] cells;
-        cells = nullptr;
-    }
+    void Cells(const char*, TCellCode*, std::size_t) { FreeMap(); }
     void Kept(const char*, std::string& s) { s.clear(); }
     template <class T>
     void Kept(const char*, T& x) { x = T{}; }
@@ -73,12 +62,7 @@ void ResetRules()
     for (auto& p : pictures)
         p.reset();
     VisitState(Zero{});
-    MemoryFacts = programMemory;
-    SettingsHost = programHost;
-    SettingsFolder.clear();
-    SaveFault = nullptr;
-    UseBallGrid = true;
-    UseWholeSurfaces = false;
+    Seams = {};
     Srand(1);
 }
 
@@ -105,7 +89,7 @@ void MakeGame(unsigned seed, Prefs prefs)
                     sizeof(TPixel) * sheetgen::Width);
     ResetChanges();
     BitBlt(Surfaces.frame, 0, 0, sheetgen::Width, sheetgen::Height, Surfaces.sheet, 0, 0, cmSrcCopy);
-    g1 = new TCellCode[static_cast<std::size_t>(WX) * static_cast<std::size_t>(WY)];
+    AllocateMap();
     Srand(seed);
     Title();
 }

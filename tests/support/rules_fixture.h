@@ -22,8 +22,8 @@ extern TTestTimer TestTimer;
 void MakeGame(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
 
 // The rules' part of the process as it was before the first test: no pictures, every global of
-// the game state zero, the map freed, the rules' test seams as the program has them, the random
-// generator seeded with 1.
+// the game state zero, the map freed, every seam as the program has it, the random generator
+// seeded with 1.
 void ResetRules();
 
 // Reads one pixel of a canvas as 0xRRGGBB.

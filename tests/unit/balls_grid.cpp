@@ -11,6 +11,7 @@
 #include "draw/surfaces.h"
 #include "game/balls.h"
 #include "game/random.h"
+#include "game/seams.h"
 #include "game/snapshot.h"
 #include "game/state.h"
 #include "game/tick.h"
@@ -126,13 +127,13 @@ void AgreeOnRandomStates(TGameMode mode, int prefTubes)
         for (bool grid : {true, false}) {
             start.Restore();
             pictures.Restore();
-            UseBallGrid = grid;
+            Seams.useBallGrid = grid;
             Srand(seed);
             for (int k = 0; k < 4; ++k)
                 Tick();
             after[grid ? 0 : 1].Take();
         }
-        UseBallGrid = true;
+        Seams.useBallGrid = true;
         ASSERT_TRUE(after[0] == after[1]) << "state " << n << " came out differently with the grid";
         ASSERT_FALSE(after[0].state == start) << "state " << n << ": the ticks did nothing";
     }

@@ -16,6 +16,7 @@
 #include "demo/play.h"
 #include "demo/printable.h"
 #include "demo/steps.h"
+#include "game/seams.h"
 #include "settings/save_fault.h"
 #include "tests/support/fixture.h"
 
@@ -36,6 +37,7 @@ void Play(const std::string& text, PlayOptions options = {}, std::string* warnin
         *warning = said;
     else
         EXPECT_EQ(said, "");
+    Startup = DemoStartup({});
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
     DemoStart();
@@ -79,7 +81,7 @@ TEST(Playing, TheHeaderStandsInForSettingsAndClockAndTheWholeScriptPlays)
 TEST(Playing, ThePlayersInputDoesNothingAndTheSettingsFileIsNeverWritten)
 {
     Play("seed 3\ntick 5\n");
-    SaveFault = [](TSaveStep) {
+    Seams.saveFault = [](TSaveStep) {
         ++saves;
         return true;
     };
@@ -154,7 +156,7 @@ TEST(Playing, AHandlerThatThrowsEndsTheDemo)
         SCOPED_TRACE(exitAtEnd ? "exit at end" : "last frame stays");
         ResetWorld();
         Play("seed 2\ntick 3\nreset\ntick 4\n", {1, exitAtEnd});
-        PerformFault = [](const Command& c) {
+        Seams.performFault = [](const Command& c) {
             if (c.op == Op::Reset)
                 throw Exception("no more \x1b[31mred");
         };

@@ -18,6 +18,7 @@
 #include "demo/record.h"
 #include "demo/script.h"
 #include "demo/steps.h"
+#include "game/seams.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
 
@@ -28,16 +29,16 @@ std::string TempPath(const char* name) { return ::testing::TempDir() + name + st
 // Start-up as the program does it under --record, with a fixed settings record and seed.
 void Record(const std::string& path)
 {
-    LoadStartupPrefs = [] {
-        DefaultPrefs(pref);
-        pref[0] = 42;
-    };
-    StartupSeed = [] { return 7u; };
     std::string error;
     ASSERT_TRUE(StartRecording(path, error)) << error;
+    Startup = DemoStartup({[] {
+                               DefaultPrefs(pref);
+                               pref[0] = 42;
+                           },
+                           [] { return 7u; }});
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
-    MessageHook = [](const std::string&) {};
+    Seams.message = [](const std::string&) {};
     DemoStart();
 }
 

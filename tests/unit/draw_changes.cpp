@@ -16,6 +16,7 @@
 #include "app/frm_option.h"
 #include "draw/changes.h"
 #include "game/random.h"
+#include "game/seams.h"
 #include "tests/support/fixture.h"
 #include "tests/unit/game_scene.h"
 
@@ -89,9 +90,9 @@ public:
         pictures.reserve(static_cast<std::size_t>(4 * steps));
         for (int n = 0; n < steps; ++n) {
             Inputs();
-            UseWholeSurfaces = way == Whole || (way == Mixed && wayRng() % 4 == 0);
+            Seams.useWholeSurfaces = way == Whole || (way == Mixed && wayRng() % 4 == 0);
             Tick();
-            UseWholeSurfaces = false;
+            Seams.useWholeSurfaces = false;
             pictures.push_back(Take("tick"));
         }
         return pictures;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "draw/changes.h"
+#include "game/seams.h"
 
 #include "tests/unit/game_scene.h"
 
@@ -49,7 +50,7 @@ TEST(Tick, ViewCopyIsPlainWhateverCopyWentBefore)
 {
     MakeGame(1);
     Shoki();
-    UseWholeSurfaces = true;
+    Seams.useWholeSurfaces = true;
     const struct {
         const char* name;
         void (*stray)();

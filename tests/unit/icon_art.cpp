@@ -21,7 +21,7 @@
 namespace {
 
 const std::filesystem::path SourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-const int Sizes[] = {16, 24, 32, 48, 64, 128, 256};
+const int Sizes[] = {PEBBLORAMA_ICON_SIZES};  // the build's list
 
 std::vector<sheetgen::Icon> Drawings()
 {

@@ -83,7 +83,7 @@ TEST(HowToPlay, TheLegendShowsEverySpriteAPlayerMeetsOnce)
 
 TEST(HowToPlay, TheReadmeAndTheManualPageSayEveryLine)
 {
-    const std::string readme = Read(SourceRoot / "README.md"), page = Read(SourceRoot / "dist" / "pebblorama.6");
+    const std::string readme = Read(SourceRoot / "README.md"), page = Read(SourceRoot / "dist" / "pebblorama.6.in");
     for (const auto& e : Legend()) {
         EXPECT_NE(readme.find(e.text), std::string::npos) << "README.md lacks: " << e.text;
         EXPECT_NE(page.find(e.text), std::string::npos) << "the manual page lacks: " << e.text;

@@ -1,6 +1,7 @@
 // The Reset and Pause commands in every mode, with Pause's check mark.
 #include <gtest/gtest.h>
 
+#include "game/snapshot.h"
 #include "tests/support/fixture.h"
 #include "tests/unit/game_scene.h"
 
@@ -60,6 +61,7 @@ TEST(Menu, ResetDuringPauseKeepsTheCheckMarkUntilTheNextGamesPause)
     ASSERT_TRUE(Form1->Pause1->Checked());
     Form1->Reset1Click(nullptr);
     EXPECT_EQ(mo, moTitle);
+    EXPECT_TRUE(pausemark);
     EXPECT_TRUE(Form1->Pause1->Checked());
     Form1->Shoki();
     Form1->Pause1Click(nullptr);
@@ -84,3 +86,28 @@ TEST(Menu, ResetDuringGameOverActsLikeTheClick)
 }
 
 }  // namespace
+
+// The mark is game state, not only the menu's: a snapshot takes it and puts it back, with the
+// settings paths, the other strings of the state.
+TEST(Menu, ASnapshotTakesThePauseMarkAndTheSettingsPaths)
+{
+    MakeForm(1);
+    Form1->Shoki();
+    Form1->Pause1Click(nullptr);
+    fi_ini = "/config/game/settings";
+    SettingsFolder = "/config/game";
+    TStateSnapshot paused;
+    paused.Take();
+    Form1->Pause1Click(nullptr);
+    fi_ini.clear();
+    SettingsFolder.clear();
+    ASSERT_FALSE(pausemark);
+    TStateSnapshot playing;
+    playing.Take();
+    EXPECT_FALSE(paused == playing);
+    paused.Restore();
+    EXPECT_TRUE(pausemark);
+    EXPECT_EQ(mo, moPause);
+    EXPECT_EQ(fi_ini, "/config/game/settings");
+    EXPECT_EQ(SettingsFolder, "/config/game");
+}

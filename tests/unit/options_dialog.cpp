@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/frm_option.h"
+#include "game/seams.h"
 #include "platform/qt/peers.h"
 #include "settings/prefs.h"
 #include "settings/save_fault.h"
@@ -28,7 +29,7 @@ void Start(Prefs prefs = DefaultTestPrefs)
 {
     MakeForm(1, prefs);
     shown.clear();
-    MessageHook = [](const std::string& text) { shown.push_back(text); };
+    Seams.message = [](const std::string& text) { shown.push_back(text); };
 }
 
 // Chooses Option from the menu and runs `inside` once the dialog is open. `inside` must
@@ -220,12 +221,14 @@ TEST(OptionCommand, ModeAndPauseMarkSurviveTheDialog)
         for (bool ok : {true, false}) {
             SCOPED_TRACE(std::to_string(m) + (ok ? " ok" : " cancel"));
             mo = m;
-            Form1->Pause1->SetChecked(m == moPause);
+            pausemark = m == moPause;
+            Form1->Pause1->SetChecked(pausemark);
             WithDialog([ok] {
                 Type(FrmOption->EdtWait, "120");
                 ok ? Ok() : Cancel();
             });
             EXPECT_EQ(mo, m);
+            EXPECT_EQ(pausemark, m == moPause);
             EXPECT_EQ(Form1->Pause1->Checked(), m == moPause);
         }
     }
@@ -278,12 +281,12 @@ TEST(OptionCommand, CloseGoesOnWhenTheSaveFails)
     fi_ini = dir + "/.game";
     const std::int32_t last[5] = {7, 8, 16, 17, 1};
     ASSERT_TRUE(SavePrefs(fi_ini, last));
-    SaveFault = [](TSaveStep s) { return s == TSaveStep::Rename; };
+    Seams.saveFault = [](TSaveStep s) { return s == TSaveStep::Rename; };
     pref[0] = 99;
     ::testing::internal::CaptureStderr();
     Form1->Quit1->Click();
     const std::string said = ::testing::internal::GetCapturedStderr();
-    SaveFault = nullptr;
+    Seams.saveFault = nullptr;
     EXPECT_EQ(said, "pebblorama: settings not saved to " + fi_ini + ": Input/output error\n");
     EXPECT_FALSE(Form1->Visible());
     EXPECT_TRUE(Application->Terminated());

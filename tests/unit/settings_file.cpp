@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/seams.h"
 #include "settings/prefs.h"
 #include "settings/save_fault.h"
 
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override
     {
-        SaveFault = nullptr;
+        Seams.saveFault = nullptr;
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -296,7 +297,7 @@ TEST_F(SettingsFile, AFailureAtAnyStepLeavesTheOldFileIntact)
         Put(path, old);
         ASSERT_EQ(chmod(path.c_str(), 0640), 0);
         failing = step;
-        SaveFault = FailStep;
+        Seams.saveFault = FailStep;
         DefaultPrefs(p);
         EXPECT_FALSE(SavePrefs(path, p));
         EXPECT_EQ(Get(path), old);
@@ -314,7 +315,7 @@ TEST_F(SettingsFile, NoTemporaryFileMeansWritingInPlace)
     struct stat before, after;
     ASSERT_EQ(stat(path.c_str(), &before), 0);
     createCalls = 0;
-    SaveFault = FailFirstCreate;
+    Seams.saveFault = FailFirstCreate;
     DefaultPrefs(p);
     EXPECT_TRUE(SavePrefs(path, p));
     EXPECT_EQ(Get(path), DefaultBytes);
@@ -327,7 +328,7 @@ TEST_F(SettingsFile, FailedWriteInPlaceLeavesTheOldBytes)
 {
     Put(path, Pattern(40));
     createCalls = 0;
-    SaveFault = FailInPlaceWrite;
+    Seams.saveFault = FailInPlaceWrite;
     DefaultPrefs(p);
     EXPECT_FALSE(SavePrefs(path, p));
     EXPECT_EQ(Get(path), Pattern(40));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/seams.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
@@ -72,8 +73,8 @@ const std::string Beside = "/src/build/.pebblorama";
 
 class SettingsPlace : public ::testing::TestWithParam<PlaceCase> {
 protected:
-    void SetUp() override { saved = SettingsHost; }
-    void TearDown() override { SettingsHost = saved; }
+    void SetUp() override { saved = Seams.settingsHost; }
+    void TearDown() override { Seams.settingsHost = saved; }
     TSettingsHost saved{};
 };
 
@@ -83,7 +84,7 @@ TEST_P(SettingsPlace, LoadSaveAndFolder)
 {
     const PlaceCase& c = GetParam();
     machine = c.machine;
-    SettingsHost = {FakeEnv, FakeExePath, FakeAccess, FakeGamesFolders};
+    Seams.settingsHost = {FakeEnv, FakeExePath, FakeAccess, FakeGamesFolders};
     const TSettingsFiles got = SettingsFiles(c.argv0);
     EXPECT_EQ(got.load, c.want.load);
     EXPECT_EQ(got.save, c.want.save);
@@ -169,9 +170,9 @@ TEST(SettingsHostReal, TheExecutablesFolderIsResolved)
 {
     char buf[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", buf, sizeof buf - 1), 0);
-    EXPECT_EQ(SettingsHost.ExePath(), std::string(buf));
+    EXPECT_EQ(SettingsHost().ExePath(), std::string(buf));
     EXPECT_EQ(SettingsFiles("/anywhere/game").save, (fs::path(buf).parent_path() / ".game").string());
-    for (const std::string& games : SettingsHost.GamesFolders())
+    for (const std::string& games : SettingsHost().GamesFolders())
         EXPECT_TRUE(games.size() > 6 && games[0] == '/' && games.substr(games.size() - 6) == "/games") << games;
 }
 
@@ -199,10 +200,10 @@ TEST(SettingsFolderMake, TheCloseOfAnInstalledProgramWritesUnderTheConfigFolder)
 {
     const fs::path root = fs::temp_directory_path() / ("pebblorama-close-" + std::to_string(getpid()));
     machine = Machine{{{"XDG_CONFIG_HOME", root.string()}}, Games, {}, {}, {}};
-    SettingsHost.Env = FakeEnv;
-    SettingsHost.ExePath = FakeExePath;
-    SettingsHost.GamesFolders = FakeGamesFolders;
-    SettingsHost.Access = [](const std::string& path, int mode) {
+    Seams.settingsHost.Env = FakeEnv;
+    Seams.settingsHost.ExePath = FakeExePath;
+    Seams.settingsHost.GamesFolders = FakeGamesFolders;
+    Seams.settingsHost.Access = [](const std::string& path, int mode) {
         return path != "/usr/games" && access(path.c_str(), mode) == 0;
     };
     Application->CreateForm(Form1);

@@ -17,6 +17,7 @@
 #include "demo/hooks.h"
 #include "demo/play.h"
 #include "demo/record.h"
+#include "game/seams.h"
 #include "settings/location.h"
 #include "settings/memory.h"
 #include "settings/prefs.h"
@@ -127,7 +128,7 @@ std::uint64_t room = 0;
 void Room(std::uint64_t left)
 {
     room = left;
-    MemoryFacts = [] {
+    Seams.memoryFacts = [] {
         TMemoryFacts f;
         f.available = room;
         return f;
@@ -138,7 +139,7 @@ std::vector<std::string> shown;
 void Listen()
 {
     shown.clear();
-    MessageHook = [](const std::string& text) { shown.push_back(text); };
+    Seams.message = [](const std::string& text) { shown.push_back(text); };
 }
 
 Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
@@ -243,13 +244,14 @@ TEST(MemoryInDemos, ARecordingHoldsTheSizePlayedAndADemoThatDoesNotFitIsRefused)
     Room(FieldMemory(100, 100));
     Listen();
     const std::string rec = TempFile("fallbackrec");
-    LoadStartupPrefs = [] {
-        DefaultPrefs(pref);
-        pref[2] = 1000;
-        pref[3] = 1000;
-    };
     std::string error;
     ASSERT_TRUE(StartRecording(rec, error)) << error;
+    Startup = DemoStartup({[] {
+                               DefaultPrefs(pref);
+                               pref[2] = 1000;
+                               pref[3] = 1000;
+                           },
+                           SeedFromClock});
     Application->CreateForm(Form1);
     EXPECT_EQ(WX, 24);
     EXPECT_EQ(pref[2], 1000);
@@ -266,6 +268,7 @@ TEST(MemoryInDemos, ARecordingHoldsTheSizePlayedAndADemoThatDoesNotFitIsRefused)
     std::string warning;
     ASSERT_TRUE(LoadDemo(demo, {}, error, warning)) << error;
     std::remove(demo.c_str());
+    Startup = DemoStartup({});
     try {
         Application->CreateForm(Form1);
         ADD_FAILURE() << "the demo started";

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/seams.h"
 #include "tests/unit/window_peers.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::vector<std::string> shown;
 void RecordMessages()
 {
     shown.clear();
-    MessageHook = [](const std::string& text) { shown.push_back(text); };
+    Seams.message = [](const std::string& text) { shown.push_back(text); };
 }
 
 TEST(MainWindow, TakesItsLookFromTheLayout)

@@ -13,6 +13,7 @@
 #include <cctype>
 
 #include "app/frm_option.h"
+#include "game/seams.h"
 #include "game/state.h"
 #include "tests/unit/window_peers.h"
 
@@ -250,7 +251,7 @@ TEST_P(TypedAtOk, StoresWhatTheFieldHolds)
     const bool viaMnemonic = GetParam().viaMnemonic;
     MakeForm();
     std::vector<std::string> messages;
-    MessageHook = [&](const std::string& text) { messages.push_back(text); };
+    Seams.message = [&](const std::string& text) { messages.push_back(text); };
     QTimer::singleShot(0, [k, viaMnemonic] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FrmOption)));
         QWidget* edit = static_cast<TSpinBoxWidget*>(Widget(Field(k.index)))->lineEdit();

@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "app/frm_option.h"
+#include "app/startup.h"
 #include "demo/perform.h"
 #include "demo/script.h"
 #include "demo/trace.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
     int line = 0;  // the command running, for a message when it throws
     try {
         Application->Initialize(argc, argv);
-        StartFromHeader(script);
+        Startup = HeaderStartup(script);
         Application->CreateForm(Form1);
         Application->CreateForm(FrmOption);
         trace.Line("start");

@@ -28,7 +28,9 @@
 
 #include "app/form1.h"
 #include "app/frm_option.h"
+#include "app/startup.h"
 #include "demo/perform.h"
+#include "game/seams.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 #include "tools/soak/invariants.h"
@@ -392,9 +394,8 @@ int Child(int argc, char** argv)
     qInstallMessageHandler(QuietQt);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application->Initialize(argc, argv);
-    MessageHook = [](const std::string&) {};
-    LoadStartupPrefs = SoakPrefs;
-    StartupSeed = SoakSeed;
+    Seams.message = [](const std::string&) {};
+    Startup = {SoakPrefs, SoakSeed};
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
     Soak soak(given);
