@@ -88,12 +88,13 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
     Pause1 = Component<TMenuItem>("Pause1");
     PaintBox1 = Component<TPaintBox>("PaintBox1");
 
+    // Cleared first: a start that threw after choosing must not leave the choice to this one.
+    sizeChosen = false;
     Startup.loadPrefs();
     // The settings file is not checked; sizes outside the dialog's range are clamped on use,
     // while pref keeps what was loaded. A recording may have chosen the size already.
     if (!sizeChosen)
         ChooseRunSize();
-    sizeChosen = false;
     SCX = Cell * WX;
     SCY = Cell * WY;
     TickTimer = {[this](bool on) { Timer1->SetEnabled(on); }, [this](int ms) { Timer1->SetInterval(ms); }};
