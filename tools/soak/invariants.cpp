@@ -46,6 +46,8 @@ struct Counters {
             hi = grid;
         else if (n == "intim")
             hi = 0;
+        else if (n == "pausemark")
+            hi = 1;
         else if (n == "up")
             lo = 99;
         else if (n != "sc" && n != "pw" && n != "lv")
