@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "draw/surfaces.h"
@@ -106,10 +105,7 @@ void ForRuns(std::vector<int>& list, F f)
 bool SameCell(const TCanvas* a, const TCanvas* b, int k)
 {
     const int x = Cell * (k % WX), y = Cell * (k / WX);
-    for (int r = 0; r < Cell; ++r)
-        if (std::memcmp(a->Scanline(y + r) + x, b->Scanline(y + r) + x, sizeof(TPixel) * Cell) != 0)
-            return false;
-    return true;
+    return a->Same(b, Rect(x, y, x + Cell, y + Cell));
 }
 
 }  // namespace

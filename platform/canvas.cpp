@@ -1,112 +1,205 @@
 #include "platform/canvas.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
 
 namespace {
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-// The width of most copies: the game's cells are this many pixels wide.
-constexpr int CellWidth = 24;
+constexpr int T = TCanvas::Tile;
+constexpr std::size_t TilePixels = static_cast<std::size_t>(T) * T;
+}  // namespace
+
+// Shared by every tile that shows it, in any canvas; freed with the last.
+struct TCanvas::Block {
+    std::size_t refs = 1;
+    TPixel px[TilePixels];
+};
+
+namespace {
+using Block = TCanvas::Block;
+
+const TPixel BlackRow[T] = {clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel,
+                            clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel,
+                            clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel,
+                            clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel, clBlackPixel};
+
+void Release(Block*& b)
+{
+    if (b && --b->refs == 0)
+        delete b;
+    b = nullptr;
 }
+
+void Share(Block*& to, Block* from)
+{
+    if (to == from)
+        return;
+    if (from)
+        ++from->refs;
+    Release(to);
+    to = from;
+}
+
+// Row y (0..T-1) of a tile from column x on, black for a black tile.
+const TPixel* RowOf(const Block* b, int x, int y) { return b ? b->px + y * T + x : BlackRow + x; }
+}  // namespace
 
 TCanvas::~TCanvas() { Free(); }
 
 void TCanvas::Free()
 {
-    if (mapped)
-        munmap(base, mapped);
-    else
-        ::operator delete(base);
-    px = nullptr;
-    base = nullptr;
-    mapped = 0;
+    for (Block*& b : tiles)
+        Release(b);
+    tiles.clear();
+    tiles.shrink_to_fit();
     w = h = 0;
+    cols = 0;
 }
 
 void TCanvas::SetSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (n > (SIZE_MAX - HugePage) / sizeof(TPixel))
-        throw std::bad_alloc();
-    const std::size_t bytes = n * sizeof(TPixel);
-    // The new bitmap first: when it cannot be had, the canvas keeps the old one.
-    void* block = nullptr;
-    std::size_t length = 0;
-    TPixel* pixels = nullptr;
-    if (bytes >= HugePage) {
-        // A cell's rows lie a scanline apart: on a large field each row would be a page of its
-        // own and a TLB miss. Huge pages, where the kernel grants them, keep a cell on one page.
-        length = bytes + HugePage;
-        block = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (block == MAP_FAILED)
+    const std::size_t c = (static_cast<std::size_t>(width) + T - 1) / T;
+    const std::size_t r = (static_cast<std::size_t>(height) + T - 1) / T;
+    std::vector<Block*> table;
+    // The new table first: when it cannot be had, the canvas keeps the old bitmap.
+    if (c > 0 && r > 0) {
+        if (r > table.max_size() / c)
             throw std::bad_alloc();
-        const auto at = (reinterpret_cast<std::uintptr_t>(block) + HugePage - 1) & ~(HugePage - 1);
-        pixels = reinterpret_cast<TPixel*>(at);
-        madvise(pixels, bytes, MADV_HUGEPAGE);
-    } else if (n > 0) {
-        block = ::operator new(bytes);
-        pixels = static_cast<TPixel*>(block);
+        table.assign(c * r, nullptr);
     }
     Free();
-    base = block;
-    mapped = length;
-    px = pixels;
+    tiles = std::move(table);
+    if (tiles.empty())
+        return;
     w = width;
     h = height;
-    held = TRect{};
-    holdsAll = n == 0;
+    cols = c;
 }
 
-namespace {
-bool Empty(const TRect& r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
-bool Covers(const TRect& a, const TRect& b)
+Block* TCanvas::Own(Block*& b)
 {
-    return Empty(b) || (a.Left <= b.Left && a.Top <= b.Top && a.Right >= b.Right && a.Bottom >= b.Bottom);
-}
-TRect Union(const TRect& a, const TRect& b)
-{
-    if (Empty(a))
-        return b;
-    return Rect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                std::max(a.Bottom, b.Bottom));
-}
-}  // namespace
-
-// What is held stays one rectangle: the parts it gains around the old one are blackened, but
-// for one that r covers and overwrites anyway.
-void TCanvas::Extend(const TRect& r, bool overwritten)
-{
-    if (Covers(held, r))
-        return;
-    const TRect to = Union(held, r);
-    const TRect skip = overwritten ? r : TRect{};
-    auto black = [&](const TRect& part) {
-        if (Empty(part) || (!Empty(skip) && Covers(skip, part)))
-            return;
-        for (int y = part.Top; y < part.Bottom; ++y)
-            std::fill_n(Row(y) + part.Left, part.Right - part.Left, clBlackPixel);
-    };
-    if (Empty(held)) {
-        black(to);
-    } else {
-        black(Rect(to.Left, to.Top, to.Right, held.Top));
-        black(Rect(to.Left, held.Bottom, to.Right, to.Bottom));
-        black(Rect(to.Left, held.Top, held.Left, held.Bottom));
-        black(Rect(held.Right, held.Top, to.Right, held.Bottom));
+    if (!b) {
+        b = new Block;
+        std::fill_n(b->px, TilePixels, clBlackPixel);
+    } else if (b->refs > 1) {
+        Block* copy = new Block;
+        std::memcpy(copy->px, b->px, sizeof copy->px);
+        --b->refs;
+        b = copy;
     }
-    held = to;
-    holdsAll = Covers(held, Rect(0, 0, w, h));
+    return b;
 }
 
-void TCanvas::HoldAll() const
+TPixel TCanvas::Pixel(int x, int y) const { return *RowOf(At(x, y), x % T, y % T); }
+
+void TCanvas::SetPixel(int x, int y, TPixel p) { Own(At(x, y))->px[(y % T) * T + x % T] = p; }
+
+void TCanvas::Read(const TRect& r, TPixel* out, std::size_t stride) const
 {
-    const_cast<TCanvas*>(this)->Extend(Rect(0, 0, w, h), false);
+    for (int y = r.Top; y < r.Bottom; ++y, out += stride)
+        for (int x = r.Left; x < r.Right;) {
+            const int n = std::min(T - x % T, r.Right - x);
+            std::memcpy(out + (x - r.Left), RowOf(At(x, y), x % T, y % T), sizeof(TPixel) * static_cast<std::size_t>(n));
+            x += n;
+        }
+}
+
+void TCanvas::Write(const TRect& r, const TPixel* in, std::size_t stride)
+{
+    for (int y = r.Top; y < r.Bottom; ++y, in += stride)
+        for (int x = r.Left; x < r.Right;) {
+            const int n = std::min(T - x % T, r.Right - x);
+            std::memcpy(Own(At(x, y))->px + (y % T) * T + x % T, in + (x - r.Left), sizeof(TPixel) * static_cast<std::size_t>(n));
+            x += n;
+        }
+}
+
+std::vector<TPixel> TCanvas::Pixels() const
+{
+    std::vector<TPixel> v(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (!v.empty())
+        Read(Rect(0, 0, w, h), v.data(), static_cast<std::size_t>(w));
+    return v;
+}
+
+bool TCanvas::Same(const TCanvas* other, const TRect& r) const
+{
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right;) {
+            const int n = std::min(T - x % T, r.Right - x);
+            const int ox = x % T, oy = y % T;
+            const Block *a = At(x, y), *b = other->At(x, y);
+            // One block, or both black, is one picture there.
+            if (a != b && std::memcmp(RowOf(a, ox, oy), RowOf(b, ox, oy), sizeof(TPixel) * static_cast<std::size_t>(n)) != 0)
+                return false;
+            x += n;
+        }
+    return true;
+}
+
+void TCanvas::Blacken(int dx, int dy, int cw, int ch)
+{
+    for (int y = dy; y < dy + ch;) {
+        const int top = y - y % T, y1 = std::min({top + T, dy + ch, h});
+        for (int x = dx; x < dx + cw;) {
+            const int left = x - x % T, x1 = std::min({left + T, dx + cw, w});
+            Block*& b = At(x, y);
+            // All of the tile that lies on the canvas: it becomes a black tile.
+            if (x == left && y == top && x1 == std::min(left + T, w) && y1 == std::min(top + T, h))
+                Release(b);
+            else if (b)
+                for (int r = y; r < y1; ++r)
+                    std::fill_n(Own(b)->px + (r - top) * T + (x - left), x1 - x, clBlackPixel);
+            x = x1;
+        }
+        y = y1;
+    }
+}
+
+void TCanvas::Copy(int dx, int dy, int cw, int ch, const TCanvas* source, int sx, int sy, TCopyMode mode)
+{
+    for (int y = dy; y < dy + ch;) {
+        const int top = y - y % T, y1 = std::min({top + T, dy + ch, h});
+        for (int x = dx; x < dx + cw;) {
+            const int left = x - x % T, x1 = std::min({left + T, dx + cw, w});
+            const int fx = sx + (x - dx), fy = sy + (y - dy);
+            Block*& b = At(x, y);
+            const bool whole = x == left && y == top && x1 == std::min(left + T, w) && y1 == std::min(top + T, h);
+            if (whole && fx % T == 0 && fy % T == 0) {
+                // The source tile holds exactly these pixels, where they lie on this tile.
+                Block* from = source->tiles[static_cast<std::size_t>(fy / T) * source->cols + fx / T];
+                if (mode == cmSrcCopy || !b) {
+                    Share(b, from);
+                    x = x1;
+                    continue;
+                }
+                if (!from) {  // ORing black changes no opaque pixel
+                    x = x1;
+                    continue;
+                }
+            }
+            for (int r = y; r < y1; ++r) {
+                TPixel* to = Own(b)->px + (r - top) * T + (x - left);
+                // The source row may cross a tile edge.
+                for (int k = 0, n = x1 - x; k < n;) {
+                    const int ax = fx + k, ay = fy + (r - y);
+                    const int m = std::min(T - ax % T, n - k);
+                    const TPixel* from = RowOf(source->At(ax, ay), ax % T, ay % T);
+                    if (mode == cmSrcCopy)
+                        std::memcpy(to + k, from, sizeof(TPixel) * static_cast<std::size_t>(m));
+                    else
+                        for (int i = 0; i < m; ++i)
+                            to[k + i] |= from[i];
+                    k += m;
+                }
+            }
+            x = x1;
+        }
+        y = y1;
+    }
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect, TCopyMode mode)
@@ -137,47 +230,19 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& so
     if (cw <= 0 || ch <= 0)
         return;
 
-    const int width = static_cast<int>(cw);
-    const int rows = static_cast<int>(ch);
-    const TRect written = Rect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + cw), static_cast<int>(dy + ch));
+    const int x = static_cast<int>(dx), y = static_cast<int>(dy), width = static_cast<int>(cw), rows = static_cast<int>(ch);
+    const int fx = static_cast<int>(sx), fy = static_cast<int>(sy);
     if (!readsSource) {
-        // Outside what is held every pixel is black already; all that is held, blackened, is
-        // let go without a write.
-        if (Covers(written, held)) {
-            held = TRect{};
-            holdsAll = w == 0 || h == 0;
-        } else {
-            const long long x0 = std::max<long long>(dx, held.Left), x1 = std::min<long long>(dx + cw, held.Right);
-            const long long y0 = std::max<long long>(dy, held.Top), y1 = std::min<long long>(dy + ch, held.Bottom);
-            for (long long y = y0; x0 < x1 && y < y1; ++y)
-                std::fill_n(Row(static_cast<int>(y)) + x0, x1 - x0, clBlackPixel);
-        }
+        Blacken(x, y, width, rows);
+    } else if (source == this && x < fx + width && fx < x + width && y < fy + rows && fy < y + rows) {
+        // Overlapping within one canvas: the source as it was, by way of a picture of its own.
+        TCanvas was;
+        was.SetSize(width, rows);
+        was.Copy(0, 0, width, rows, this, fx, fy, cmSrcCopy);
+        Copy(x, y, width, rows, &was, 0, 0, mode);
     } else {
-        const TRect read = Rect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sx + cw), static_cast<int>(sy + ch));
-        if (!Covers(source->held, read))
-            source->HoldAll();
-        Extend(written, mode == cmSrcCopy);
-        // Within one canvas, walk rows against the direction of the shift so no row is read
-        // after it was written.
-        const bool upward = source == this && dy > sy;
-        for (int i = 0; i < rows; ++i) {
-            const int r = upward ? rows - 1 - i : i;
-            TPixel* to = Row(static_cast<int>(dy) + r) + dx;
-            const TPixel* from = source->Row(static_cast<int>(sy) + r) + sx;
-            if (mode == cmSrcCopy && width == CellWidth && source != this) {
-                // One cell wide, as most copies are: a fixed size the compiler copies inline.
-                std::memcpy(to, from, sizeof(TPixel) * CellWidth);
-            } else if (mode == cmSrcCopy) {
-                std::memmove(to, from, sizeof(TPixel) * static_cast<std::size_t>(width));
-            } else if (source == this && to > from) {
-                for (int k = width - 1; k >= 0; --k)
-                    to[k] |= from[k];
-            } else {
-                for (int k = 0; k < width; ++k)
-                    to[k] |= from[k];
-            }
-        }
+        Copy(x, y, width, rows, source, fx, fy, mode);
     }
     if (OnChange)
-        OnChange(Rect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx) + width, static_cast<int>(dy) + rows));
+        OnChange(Rect(x, y, x + width, y + rows));
 }

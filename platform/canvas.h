@@ -1,7 +1,9 @@
 // Pixel surfaces and rectangle copies; plain memory, no toolkit.
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 enum TCopyMode { cmSrcCopy, cmSrcPaint, cmBlackness };
 
@@ -15,36 +17,35 @@ inline TRect Rect(int left, int top, int right, int bottom) { return {left, top,
 using TPixel = std::uint32_t;
 constexpr TPixel clBlackPixel = 0xFF000000u;
 
-// A canvas owns a 32-bit pixel buffer once it has a size; copies are clipped to both surfaces.
+// A canvas is a grid of square tiles. A tile is black until drawn on, and a copy of whole,
+// aligned tiles shares them instead of copying pixels; a shared tile is copied at its first
+// write. The game's cells are tiles, so a field of a million cells costs a table of pointers
+// until it is drawn in detail, and a whole-surface copy costs a pointer a cell.
 class TCanvas {
 public:
+    static constexpr int Tile = 24;
+
     TCanvas() = default;
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // Allocates a black bitmap; throws std::bad_alloc when it cannot.
+    // A black bitmap; throws std::bad_alloc when it cannot, and then keeps the old one.
     void SetSize(int width, int height);
-    bool HasBitmap() const { return px != nullptr; }
+    bool HasBitmap() const { return w > 0 && h > 0; }
     int Width() const { return w; }
     int Height() const { return h; }
 
-    TPixel* Scanline(int y)
-    {
-        Hold();
-        return Row(y);
-    }
-    const TPixel* Scanline(int y) const
-    {
-        Hold();
-        return Row(y);
-    }
-    TPixel Pixel(int x, int y) const
-    {
-        Hold();
-        return Row(y)[x];
-    }
-    void SetPixel(int x, int y, TPixel p) { Scanline(y)[x] = p; }
+    // Single pixels and rectangles, which must lie inside the canvas; buffers are row by row,
+    // `stride` pixels from one row to the next.
+    TPixel Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TPixel p);
+    void Read(const TRect& r, TPixel* out, std::size_t stride) const;
+    void Write(const TRect& r, const TPixel* in, std::size_t stride);
+    // The whole picture, row by row.
+    std::vector<TPixel> Pixels() const;
+    // Whether the two canvases hold the same pixels in r, which lies inside both.
+    bool Same(const TCanvas* other, const TRect& r) const;
 
     // Copies source rectangle onto dest rectangle under the given mode (same size, no scaling).
     // cmBlackness ignores the source. Source and destination may be the same canvas. A canvas
@@ -55,29 +56,18 @@ public:
     // repaint that part.
     std::function<void(const TRect& changed)> OnChange;
 
+    struct Block;
+
 private:
     void Free();
-    TPixel* Row(int y) const { return px + static_cast<std::size_t>(y) * w; }
-    // Makes the memory hold every pixel, for whoever reads or writes it directly.
-    void Hold() const
-    {
-        if (!holdsAll)
-            HoldAll();
-    }
-    void HoldAll() const;
-    // Grows `held` to take in r before r is written; `overwritten` when every pixel of r will be.
-    void Extend(const TRect& r, bool overwritten);
+    Block*& At(int x, int y) { return tiles[static_cast<std::size_t>(y / Tile) * cols + x / Tile]; }
+    const Block* At(int x, int y) const { return tiles[static_cast<std::size_t>(y / Tile) * cols + x / Tile]; }
+    // The tile's block, made this canvas's own: a black one for a black tile, a copy when shared.
+    Block* Own(Block*& b);
+    void Copy(int dx, int dy, int cw, int ch, const TCanvas* source, int sx, int sy, TCopyMode mode);
+    void Blacken(int dx, int dy, int cw, int ch);
 
     int w = 0, h = 0;
-    TPixel* px = nullptr;
-    // Where px came from: a mapping of `mapped` bytes at `base`, or the heap when that is 0.
-    void* base = nullptr;
-    std::size_t mapped = 0;
-    // The memory holds the pixels inside `held`; every pixel outside it is black, whatever the
-    // memory there holds. A new bitmap holds nothing and blackening all that is held empties
-    // it, so a surface of gigabytes is not written, nor its pages faulted in, before it is
-    // drawn on: the first title screen neither fills a new frame twice nor the view at all
-    // before the window shows.
-    mutable TRect held;
-    mutable bool holdsAll = true;
+    std::size_t cols = 0;
+    std::vector<Block*> tiles;  // nullptr is a black tile
 };

@@ -1,7 +1,5 @@
 #include <QImage>
 
-#include <cstring>
-
 #include "platform/qt/peers.h"
 
 void TImage::SetWidth(int v)
@@ -30,8 +28,8 @@ void TImage::LoadPicture(const std::string& resourcePath)
     // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
     img = img.convertToFormat(QImage::Format_RGB32);
     canvas.SetSize(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y)
-        std::memcpy(canvas.Scanline(y), img.constScanLine(y), sizeof(TPixel) * static_cast<std::size_t>(img.width()));
+    canvas.Write(Rect(0, 0, img.width(), img.height()), reinterpret_cast<const TPixel*>(img.constBits()),
+                 static_cast<std::size_t>(img.bytesPerLine() / 4));
     if (AutoSize) {
         width = img.width();
         height = img.height();

@@ -49,12 +49,18 @@ void TViewWidget::paintEvent(QPaintEvent* e)
         p.fillRect(e->rect(), Qt::black);
         return;
     }
-    const QImage picture(reinterpret_cast<const uchar*>(c->Scanline(0)), c->Width(), c->Height(),
-                         static_cast<qsizetype>(c->Width()) * 4, QImage::Format_RGB32);
-    // Each rectangle of the region on its own: two cells far apart are not one large repaint.
+    // Each rectangle of the region on its own: two cells far apart are not one large repaint,
+    // and only what is exposed is read out of the canvas.
+    const QRect whole(0, 0, c->Width(), c->Height());
     for (const QRect& part : e->region()) {
-        const QRect r = part & picture.rect();
-        p.drawImage(r, picture, r);
+        const QRect r = part & whole;
+        if (r.isEmpty())
+            continue;
+        // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
+        QImage piece(r.size(), QImage::Format_RGB32);
+        c->Read(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), reinterpret_cast<TPixel*>(piece.bits()),
+                static_cast<std::size_t>(piece.bytesPerLine() / 4));
+        p.drawImage(r.topLeft(), piece);
     }
 }
 

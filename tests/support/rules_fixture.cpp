@@ -84,9 +84,7 @@ void MakeGame(unsigned seed, Prefs prefs)
     Surfaces.view->SetSize(SCX, SCY);
     const std::vector<TPixel>& sheet = SheetPixels();
     Surfaces.sheet->SetSize(sheetgen::Width, sheetgen::Height);
-    for (int y = 0; y < sheetgen::Height; ++y)
-        std::memcpy(Surfaces.sheet->Scanline(y), &sheet[static_cast<std::size_t>(y) * sheetgen::Width],
-                    sizeof(TPixel) * sheetgen::Width);
+    Surfaces.sheet->Write(Rect(0, 0, sheetgen::Width, sheetgen::Height), sheet.data(), sheetgen::Width);
     ResetChanges();
     BitBlt(Surfaces.frame, 0, 0, sheetgen::Width, sheetgen::Height, Surfaces.sheet, 0, 0, cmSrcCopy);
     AllocateMap();

@@ -38,7 +38,8 @@ struct World {
     static std::uint64_t Hash(TCanvas* c)
     {
         const std::size_t n = static_cast<std::size_t>(c->Width()) * c->Height();
-        const TPixel* p = c->Scanline(0);
+        const std::vector<TPixel> all = c->Pixels();
+        const TPixel* p = all.data();
         std::uint64_t lane[4] = {1, 2, 3, 4};
         std::size_t k = 0;
         for (; k + 8 <= n; k += 8)
@@ -62,12 +63,13 @@ struct Pictures {
     void Take()
     {
         for (int s = 0; s < 4; ++s)
-            pixels[s].assign(Surface[s]->Scanline(0), Surface[s]->Scanline(0) + Size(s));
+            pixels[s] = Surface[s]->Pixels();
     }
     void Restore() const
     {
         for (int s = 0; s < 4; ++s)
-            std::copy(pixels[s].begin(), pixels[s].end(), Surface[s]->Scanline(0));
+            Surface[s]->Write(Rect(0, 0, Surface[s]->Width(), Surface[s]->Height()), pixels[s].data(),
+                              static_cast<std::size_t>(Surface[s]->Width()));
         ResetChanges();  // the pictures were put back behind the drawing methods' backs
     }
     static std::size_t Size(int s) { return static_cast<std::size_t>(Surface[s]->Width()) * Surface[s]->Height(); }

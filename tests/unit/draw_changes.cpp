@@ -48,7 +48,8 @@ std::uint64_t Hash(const void* data, std::size_t bytes, std::uint64_t h)
 
 std::uint64_t Hash(TCanvas* c)
 {
-    return Hash(c->Scanline(0), sizeof(TPixel) * static_cast<std::size_t>(c->Width()) * c->Height(), 1);
+    const std::vector<TPixel> p = c->Pixels();
+    return Hash(p.data(), sizeof(TPixel) * p.size(), 1);
 }
 
 const char* const SurfaceName[] = {"frame Image1", "background Image3", "view PaintBox1", "sheet Image2", "game state"};

@@ -59,8 +59,8 @@ TEST(Canvas, ImpossibleSizeThrowsAndKeepsTheOldBitmap)
     EXPECT_EQ(Pixels(c), before);
 }
 
-// Cell-wide copies take their own way, and surfaces past 2 MB their own memory: both must copy
-// exactly like any other, between canvases and, overlapping, within one.
+// Copies that straddle tiles, on a canvas of a few tiles and of many: they must copy exactly like
+// any other, between canvases and, overlapping, within one.
 TEST(Canvas, CellWideCopiesOnSmallAndLargeSurfaces)
 {
     for (int size : {40, 800}) {
@@ -252,21 +252,28 @@ TEST(Canvas, CopyOntoItselfInPlaceChangesNothing)
     }
 }
 
-// A canvas writes its memory only where it is drawn on: a new bitmap, or one blackened as a
-// whole, holds nothing, yet reads black everywhere. Random copies in every mode (also within
-// one canvas and onto a second one), blackenings, writes through scanlines and new sizes, read
-// back now and then, always give what a plain pixel model gives.
-TEST(Canvas, PixelsNotYetWrittenReadBlackAfterEveryKindOfChange)
+// Tiles are black until drawn on, shared by aligned copies of whole tiles and copied at their
+// first write. Random copies in every mode (also within one canvas and onto a second one),
+// blackenings, single pixels and new sizes, read back now and then, always give what a plain
+// pixel model gives: on a canvas of a few ragged tiles with copies anywhere, and on one whose
+// copies mostly fall on tile edges, so that sharing and copying on write are both exercised.
+class CanvasModel : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CanvasModel, EveryKindOfChangeGivesWhatAPlainPixelModelGives)
 {
-    constexpr int W = 40, H = 30;
+    const bool aligned = GetParam();
+    const int W = aligned ? 3 * TCanvas::Tile : 40, H = aligned ? 2 * TCanvas::Tile + 5 : 30;
     TCanvas a, b;
     a.SetSize(W, H);
     Fill(b, W, H, 0x100);
-    std::vector<TPixel> model(W * H, clBlackPixel), other = Pixels(b);
+    std::vector<TPixel> model(static_cast<std::size_t>(W * H), clBlackPixel), other = Pixels(b);
     std::srand(5);
-    auto at = [](int v, int n) { return v % (n + 20) - 10; };
-    auto apply = [](std::vector<TPixel>& to, const std::vector<TPixel>& from, int x, int y, int w, int h, int sx,
-                    int sy, bool paint) {
+    auto at = [&](int v, int n) {
+        return aligned && v % 3 ? TCanvas::Tile * (v / 3 % (n / TCanvas::Tile + 3) - 1) : v % (n + 20) - 10;
+    };
+    auto extent = [&](int v) { return aligned && v % 3 ? TCanvas::Tile * (1 + v / 3 % 2) : v % 30; };
+    auto apply = [&](std::vector<TPixel>& to, const std::vector<TPixel>& from, int x, int y, int w, int h, int sx,
+                     int sy, bool paint) {
         const std::vector<TPixel> src = from;  // a copy within one picture reads it as it was
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c) {
@@ -276,7 +283,7 @@ TEST(Canvas, PixelsNotYetWrittenReadBlackAfterEveryKindOfChange)
             }
     };
     for (int step = 0; step < 4000; ++step) {
-        const int x = at(std::rand(), W), y = at(std::rand(), H), w = std::rand() % 30, h = std::rand() % 30;
+        const int x = at(std::rand(), W), y = at(std::rand(), H), w = extent(std::rand()), h = extent(std::rand());
         const int sx = at(std::rand(), W), sy = at(std::rand(), H);
         const int kind = std::rand() % 9;
         if (kind == 0 || kind == 1) {
@@ -295,7 +302,7 @@ TEST(Canvas, PixelsNotYetWrittenReadBlackAfterEveryKindOfChange)
             Copy(b, cmSrcCopy, x, y, w, h, &a, sx, sy);
             apply(other, model, x, y, w, h, sx, sy, false);
         } else if (kind == 6 && x >= 0 && x < W && y >= 0 && y < H) {
-            a.Scanline(y)[x] = 0xFF123456u;
+            a.SetPixel(x, y, 0xFF123456u);
             model[y * W + x] = 0xFF123456u;
         } else if (kind == 7 && x >= 0 && x < W && y >= 0 && y < H) {
             EXPECT_EQ(a.Pixel(x, y), model[y * W + x]) << "step " << step;
@@ -306,8 +313,24 @@ TEST(Canvas, PixelsNotYetWrittenReadBlackAfterEveryKindOfChange)
         if (step % 37 == 0 || step == 3999) {
             ASSERT_EQ(Pixels(a), model) << "step " << step << " kind " << kind;
             ASSERT_EQ(Pixels(b), other) << "step " << step << " kind " << kind;
+            ASSERT_EQ(a.Pixels(), model) << "read as a whole, step " << step;
+            // Comparing a part of the two canvases, and reading it out, agree with the models.
+            const int l = std::rand() % W, t = std::rand() % H;
+            const TRect part = Rect(l, t, l + 1 + std::rand() % (W - l), t + 1 + std::rand() % (H - t));
+            bool same = true;
+            std::vector<TPixel> read(static_cast<std::size_t>((part.Right - l) * (part.Bottom - t))), want;
+            for (int r = t; r < part.Bottom; ++r)
+                for (int c = l; c < part.Right; ++c) {
+                    same = same && model[r * W + c] == other[r * W + c];
+                    want.push_back(model[r * W + c]);
+                }
+            ASSERT_EQ(a.Same(&b, part), same) << "step " << step;
+            a.Read(part, read.data(), static_cast<std::size_t>(part.Right - l));
+            ASSERT_EQ(read, want) << "step " << step;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RaggedAndAligned, CanvasModel, ::testing::Bool());
 
 }  // namespace

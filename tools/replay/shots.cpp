@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 #include "app/form1.h"
 #include "game/state.h"
 
@@ -10,7 +12,8 @@ namespace {
 bool Save(TCanvas* c, const std::string& path, std::string& error)
 {
     // The canvas holds 0xFFRRGGBB words, which is exactly Qt's RGB32 layout.
-    const QImage wrapped(reinterpret_cast<const uchar*>(c->Scanline(0)), c->Width(), c->Height(),
+    const std::vector<TPixel> pixels = c->Pixels();
+    const QImage wrapped(reinterpret_cast<const uchar*>(pixels.data()), c->Width(), c->Height(),
                          static_cast<qsizetype>(c->Width()) * 4, QImage::Format_RGB32);
     if (!c->HasBitmap() || !wrapped.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "PNG")) {
         error = "cannot write " + path;
