@@ -97,14 +97,22 @@ TPixel TCanvas::Pixel(int x, int y) const { return *RowOf(At(x, y), x % T, y % T
 
 void TCanvas::SetPixel(int x, int y, TPixel p) { Own(At(x, y))->px[(y % T) * T + x % T] = p; }
 
+// Tile by tile, so each block is looked up once for all its rows.
 void TCanvas::Read(const TRect& r, TPixel* out, std::size_t stride) const
 {
-    for (int y = r.Top; y < r.Bottom; ++y, out += stride)
+    for (int y = r.Top; y < r.Bottom;) {
+        const int top = y - y % T, y1 = std::min(top + T, r.Bottom);
         for (int x = r.Left; x < r.Right;) {
-            const int n = std::min(T - x % T, r.Right - x);
-            std::memcpy(out + (x - r.Left), RowOf(At(x, y), x % T, y % T), sizeof(TPixel) * static_cast<std::size_t>(n));
-            x += n;
+            const int left = x - x % T, x1 = std::min(left + T, r.Right);
+            const Block* b = At(x, y);
+            const std::size_t bytes = sizeof(TPixel) * static_cast<std::size_t>(x1 - x);
+            TPixel* to = out + static_cast<std::size_t>(y - r.Top) * stride + (x - r.Left);
+            for (int row = y; row < y1; ++row, to += stride)
+                std::memcpy(to, RowOf(b, x - left, b ? row - top : 0), bytes);
+            x = x1;
         }
+        y = y1;
+    }
 }
 
 void TCanvas::Write(const TRect& r, const TPixel* in, std::size_t stride)

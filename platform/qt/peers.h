@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -71,6 +72,9 @@ protected:
 private:
     void Press(QMouseEvent* e, bool twice);
     TPaintBox* box;
+    // Where the exposed part of the canvas is read out to be painted; kept between paints, as
+    // a new block of a megabyte or more each time would be new pages each time.
+    std::vector<TPixel> scratch;
 };
 
 // QSpinBox keeps its line edit and its reading of a text to itself; the spin edit reads the

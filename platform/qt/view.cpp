@@ -49,18 +49,27 @@ void TViewWidget::paintEvent(QPaintEvent* e)
         p.fillRect(e->rect(), Qt::black);
         return;
     }
-    // Each rectangle of the region on its own: two cells far apart are not one large repaint,
-    // and only what is exposed is read out of the canvas.
+    // Only what is exposed is read out of the canvas, each rectangle of the region on its own:
+    // two cells far apart are not one large repaint.
     const QRect whole(0, 0, c->Width(), c->Height());
+    const QRect bounds = e->region().boundingRect() & whole;
+    if (bounds.isEmpty())
+        return;
+    const std::size_t n = static_cast<std::size_t>(bounds.width()) * static_cast<std::size_t>(bounds.height());
+    if (scratch.size() < n)
+        scratch.resize(n);
+    // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
+    const QImage picture(reinterpret_cast<const uchar*>(scratch.data()), bounds.width(), bounds.height(),
+                         static_cast<qsizetype>(bounds.width()) * 4, QImage::Format_RGB32);
     for (const QRect& part : e->region()) {
         const QRect r = part & whole;
         if (r.isEmpty())
             continue;
-        // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
-        QImage piece(r.size(), QImage::Format_RGB32);
-        c->Read(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), reinterpret_cast<TPixel*>(piece.bits()),
-                static_cast<std::size_t>(piece.bytesPerLine() / 4));
-        p.drawImage(r.topLeft(), piece);
+        const QRect at = r.translated(-bounds.topLeft());
+        c->Read(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1),
+                scratch.data() + static_cast<std::size_t>(at.top()) * static_cast<std::size_t>(bounds.width()) + at.left(),
+                static_cast<std::size_t>(bounds.width()));
+        p.drawImage(r, picture, at);
     }
 }
 
