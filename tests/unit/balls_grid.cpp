@@ -38,7 +38,9 @@ struct World {
     static std::uint64_t Hash(TCanvas* c)
     {
         const std::size_t n = static_cast<std::size_t>(c->Width()) * c->Height();
-        const std::vector<TPixel> all = c->Pixels();
+        static std::vector<TPixel> all;  // kept, as a new one each time would be new pages each time
+        all.resize(n);
+        c->Read(Rect(0, 0, c->Width(), c->Height()), all.data(), static_cast<std::size_t>(c->Width()));
         const TPixel* p = all.data();
         std::uint64_t lane[4] = {1, 2, 3, 4};
         std::size_t k = 0;
@@ -56,23 +58,26 @@ struct World {
     bool operator==(const World&) const = default;
 };
 
-// The pictures as they were, to put back; the buffers are kept from state to state.
+// The pictures as they were, to put back: canvases that share the surfaces' tiles.
 struct Pictures {
-    std::vector<TPixel> pixels[4];
+    TCanvas kept[4];
 
     void Take()
     {
-        for (int s = 0; s < 4; ++s)
-            pixels[s] = Surface[s]->Pixels();
+        for (int s = 0; s < 4; ++s) {
+            const TRect all = Rect(0, 0, Surface[s]->Width(), Surface[s]->Height());
+            kept[s].SetSize(all.Right, all.Bottom);
+            kept[s].CopyRect(all, Surface[s], all, cmSrcCopy);
+        }
     }
-    void Restore() const
+    void Restore()
     {
-        for (int s = 0; s < 4; ++s)
-            Surface[s]->Write(Rect(0, 0, Surface[s]->Width(), Surface[s]->Height()), pixels[s].data(),
-                              static_cast<std::size_t>(Surface[s]->Width()));
+        for (int s = 0; s < 4; ++s) {
+            const TRect all = Rect(0, 0, Surface[s]->Width(), Surface[s]->Height());
+            Surface[s]->CopyRect(all, &kept[s], all, cmSrcCopy);
+        }
         ResetChanges();  // the pictures were put back behind the drawing methods' backs
     }
-    static std::size_t Size(int s) { return static_cast<std::size_t>(Surface[s]->Width()) * Surface[s]->Height(); }
 };
 
 const TCellCode Codes[] = {ccEmpty,   ccEmpty, ccEmpty, ccEmpty, ccEmpty, ccEmpty, ccSpikes, ccTube,  ccApple,

@@ -48,8 +48,17 @@ std::uint64_t Hash(const void* data, std::size_t bytes, std::uint64_t h)
 
 std::uint64_t Hash(TCanvas* c)
 {
-    const std::vector<TPixel> p = c->Pixels();
-    return Hash(p.data(), sizeof(TPixel) * p.size(), 1);
+    // A row of tiles at a time, through a buffer that stays in the cache.
+    static std::vector<TPixel> band;
+    const std::size_t w = static_cast<std::size_t>(c->Width());
+    band.resize(w * TCanvas::Tile);
+    std::uint64_t h = 1;
+    for (int y = 0; y < c->Height(); y += TCanvas::Tile) {
+        const int bottom = std::min(y + TCanvas::Tile, c->Height());
+        c->Read(Rect(0, y, c->Width(), bottom), band.data(), w);
+        h = Hash(band.data(), sizeof(TPixel) * w * static_cast<std::size_t>(bottom - y), h);
+    }
+    return h;
 }
 
 const char* const SurfaceName[] = {"frame Image1", "background Image3", "view PaintBox1", "sheet Image2", "game state"};
