@@ -107,8 +107,12 @@ void TCanvas::Read(const TRect& r, TPixel* out, std::size_t stride) const
             const Block* b = At(x, y);
             const std::size_t bytes = sizeof(TPixel) * static_cast<std::size_t>(x1 - x);
             TPixel* to = out + static_cast<std::size_t>(y - r.Top) * stride + (x - r.Left);
-            for (int row = y; row < y1; ++row, to += stride)
-                std::memcpy(to, RowOf(b, x - left, b ? row - top : 0), bytes);
+            if (bytes == sizeof(TPixel) * T)  // a whole tile's width: a fixed size, copied inline
+                for (int row = y; row < y1; ++row, to += stride)
+                    std::memcpy(to, RowOf(b, 0, b ? row - top : 0), sizeof(TPixel) * T);
+            else
+                for (int row = y; row < y1; ++row, to += stride)
+                    std::memcpy(to, RowOf(b, x - left, b ? row - top : 0), bytes);
             x = x1;
         }
         y = y1;

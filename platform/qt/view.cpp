@@ -49,27 +49,21 @@ void TViewWidget::paintEvent(QPaintEvent* e)
         p.fillRect(e->rect(), Qt::black);
         return;
     }
-    // Only what is exposed is read out of the canvas, each rectangle of the region on its own:
-    // two cells far apart are not one large repaint.
+    // Only what is exposed is read out of the canvas, each rectangle of the region on its own
+    // (two cells far apart are not one large repaint) into a buffer that stays in the cache.
     const QRect whole(0, 0, c->Width(), c->Height());
-    const QRect bounds = e->region().boundingRect() & whole;
-    if (bounds.isEmpty())
-        return;
-    const std::size_t n = static_cast<std::size_t>(bounds.width()) * static_cast<std::size_t>(bounds.height());
-    if (scratch.size() < n)
-        scratch.resize(n);
-    // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
-    const QImage picture(reinterpret_cast<const uchar*>(scratch.data()), bounds.width(), bounds.height(),
-                         static_cast<qsizetype>(bounds.width()) * 4, QImage::Format_RGB32);
     for (const QRect& part : e->region()) {
         const QRect r = part & whole;
         if (r.isEmpty())
             continue;
-        const QRect at = r.translated(-bounds.topLeft());
-        c->Read(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1),
-                scratch.data() + static_cast<std::size_t>(at.top()) * static_cast<std::size_t>(bounds.width()) + at.left(),
-                static_cast<std::size_t>(bounds.width()));
-        p.drawImage(r, picture, at);
+        const std::size_t n = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+        if (scratch.size() < n)
+            scratch.resize(n);
+        c->Read(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), scratch.data(), static_cast<std::size_t>(r.width()));
+        // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
+        const QImage piece(reinterpret_cast<const uchar*>(scratch.data()), r.width(), r.height(),
+                           static_cast<qsizetype>(r.width()) * 4, QImage::Format_RGB32);
+        p.drawImage(r.topLeft(), piece);
     }
 }
 
