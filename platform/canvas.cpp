@@ -139,16 +139,26 @@ std::vector<TPixel> TCanvas::Pixels() const
 
 bool TCanvas::Same(const TCanvas* other, const TRect& r) const
 {
-    for (int y = r.Top; y < r.Bottom; ++y)
+    for (int y = r.Top; y < r.Bottom;) {
+        const int top = y - y % T, y1 = std::min(top + T, r.Bottom);
         for (int x = r.Left; x < r.Right;) {
-            const int n = std::min(T - x % T, r.Right - x);
-            const int ox = x % T, oy = y % T;
+            const int left = x - x % T, x1 = std::min(left + T, r.Right);
             const Block *a = At(x, y), *b = other->At(x, y);
-            // One block, or both black, is one picture there.
-            if (a != b && std::memcmp(RowOf(a, ox, oy), RowOf(b, ox, oy), sizeof(TPixel) * static_cast<std::size_t>(n)) != 0)
-                return false;
-            x += n;
+            // One block, or both black, is one picture there; two whole blocks compare at once.
+            if (a == b) {
+            } else if (a && b && x1 - x == T && y1 - y == T) {
+                if (std::memcmp(a->px, b->px, sizeof a->px) != 0)
+                    return false;
+            } else {
+                const std::size_t bytes = sizeof(TPixel) * static_cast<std::size_t>(x1 - x);
+                for (int row = y; row < y1; ++row)
+                    if (std::memcmp(RowOf(a, x - left, row - top), RowOf(b, x - left, row - top), bytes) != 0)
+                        return false;
+            }
+            x = x1;
         }
+        y = y1;
+    }
     return true;
 }
 
@@ -193,8 +203,9 @@ void TCanvas::Copy(int dx, int dy, int cw, int ch, const TCanvas* source, int sx
                     continue;
                 }
             }
+            Block* own = Own(b);
             for (int r = y; r < y1; ++r) {
-                TPixel* to = Own(b)->px + (r - top) * T + (x - left);
+                TPixel* to = own->px + (r - top) * T + (x - left);
                 // The source row may cross a tile edge.
                 for (int k = 0, n = x1 - x; k < n;) {
                     const int ax = fx + k, ay = fy + (r - y);
