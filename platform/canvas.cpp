@@ -8,6 +8,7 @@
 namespace {
 constexpr int T = TCanvas::Tile;
 constexpr std::size_t TilePixels = static_cast<std::size_t>(T) * T;
+constexpr std::size_t AddressSpace = std::size_t{1} << 47;
 }  // namespace
 
 // Shared by every tile that shows it, in any canvas; freed with the last.
@@ -66,7 +67,8 @@ void TCanvas::SetSize(int width, int height)
     std::vector<Block*> table;
     // The new table first: when it cannot be had, the canvas keeps the old bitmap.
     if (c > 0 && r > 0) {
-        if (r > table.max_size() / c)
+        // Past what an address space can hold once drawn in, it fails as an allocation would.
+        if (r > AddressSpace / sizeof(Block) / c)
             throw std::bad_alloc();
         table.assign(c * r, nullptr);
     }
