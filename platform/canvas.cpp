@@ -131,6 +131,12 @@ void TCanvas::Write(const TRect& r, const TPixel* in, std::size_t stride)
         }
 }
 
+const TPixel* TCanvas::Run(int x, int y, int& n) const
+{
+    n = std::min(T - x % T, w - x);
+    return RowOf(At(x, y), x % T, y % T);
+}
+
 std::vector<TPixel> TCanvas::Pixels() const
 {
     std::vector<TPixel> v(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));

@@ -44,6 +44,9 @@ public:
     void Write(const TRect& r, const TPixel* in, std::size_t stride);
     // The whole picture, row by row.
     std::vector<TPixel> Pixels() const;
+    // The pixels from (x, y) to the end of its tile's row or the canvas's edge, in place, and
+    // their count in n: for reading a large canvas without copying it. Valid until the next change.
+    const TPixel* Run(int x, int y, int& n) const;
     // Whether the two canvases hold the same pixels in r, which lies inside both.
     bool Same(const TCanvas* other, const TRect& r) const;
 

@@ -48,17 +48,27 @@ std::uint64_t Hash(const void* data, std::size_t bytes, std::uint64_t h)
 
 std::uint64_t Hash(TCanvas* c)
 {
-    // A row of tiles at a time, through a buffer that stays in the cache.
-    static std::vector<TPixel> band;
-    const std::size_t w = static_cast<std::size_t>(c->Width());
-    band.resize(w * TCanvas::Tile);
-    std::uint64_t h = 1;
-    for (int y = 0; y < c->Height(); y += TCanvas::Tile) {
-        const int bottom = std::min(y + TCanvas::Tile, c->Height());
-        c->Read(Rect(0, y, c->Width(), bottom), band.data(), w);
-        h = Hash(band.data(), sizeof(TPixel) * w * static_cast<std::size_t>(bottom - y), h);
-    }
-    return h;
+    // Two pixels a word in eight lanes, reading the canvas in place: copying it out first
+    // would double the time, and more under the sanitizers.
+    constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
+    std::uint64_t lane[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    auto word = [](const TPixel* p) { return p[0] | std::uint64_t{p[1]} << 32; };
+    for (int y = 0; y < c->Height(); ++y)
+        for (int x = 0, n = 0; x < c->Width(); x += n) {
+            const TPixel* p = c->Run(x, y, n);
+            int i = 0;
+            for (; i + 16 <= n; i += 16)
+                for (int j = 0; j < 8; ++j)
+                    lane[j] = (lane[j] + word(p + i + 2 * j)) * K;
+            for (int j = 0; i + 2 <= n; i += 2, ++j)
+                lane[j] = (lane[j] + word(p + i)) * K;
+            if (i < n)
+                lane[7] = (lane[7] + p[i]) * K;
+        }
+    std::uint64_t r = 0;
+    for (std::uint64_t l : lane)
+        r = (r ^ l ^ (l >> 29)) * K;
+    return r;
 }
 
 const char* const SurfaceName[] = {"frame Image1", "background Image3", "view PaintBox1", "sheet Image2", "game state"};
