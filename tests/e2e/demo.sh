@@ -12,13 +12,8 @@ driver=$(readlink -f "$2")
 . "$(dirname "$0")/../support/xserver.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb xdotool xwininfo; do
-    command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
-done
-session_start 240 || fail "Xvfb did not start"
-mkdir "$work/run"
-cp "$bin" "$work/run/pebblorama"
-cd "$work/run" || exit 1
+need_tools Xvfb xdotool xwininfo
+session_with_copy "$bin"
 
 # The recording's line that gives trace step $2 (the driver's numbering), for messages.
 command_of_step()

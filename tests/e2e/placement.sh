@@ -10,14 +10,8 @@ XVFB_SCREEN=640x480x24
 . "$(dirname "$0")/../support/xserver.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb xdotool xwininfo; do
-    command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
-done
-
-session_start || fail "Xvfb did not start"
-mkdir "$work/run"
-cp "$bin" "$work/run/pebblorama"
-cd "$work/run" || exit 1
+need_tools Xvfb xdotool xwininfo
+session_with_copy "$bin"
 
 # The settings file for a playfield of $1 x $2 cells, other values the defaults.
 settings()

@@ -7,9 +7,7 @@ shot=${PEBBLORAMA_SHOTS:+$PEBBLORAMA_SHOTS/window.png}
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../support/xserver.sh"
 [ -x "$prog" ] || fail "no program at '$prog'"
-for tool in Xvfb xdotool xwininfo od; do
-  command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
-done
+need_tools Xvfb xdotool xwininfo od
 
 session_start 240 || fail "could not start Xvfb"
 

@@ -8,14 +8,8 @@ bin=$(readlink -f "$1")
 . "$(dirname "$0")/../support/xserver.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb xdotool xwininfo od; do
-    command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
-done
-
-session_start 240 || fail "Xvfb did not start"
-mkdir "$work/run"
-cp "$bin" "$work/run/pebblorama"
-cd "$work/run" || exit 1
+need_tools Xvfb xdotool xwininfo od
+session_with_copy "$bin"
 
 # A script's background job starts with INT ignored, which the game leaves as it finds it.
 start()

@@ -10,9 +10,7 @@
 build=$1
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../support/xserver.sh"
-for tool in Xvfb xdotool xwininfo od setpriv timeout getent; do
-  command -v $tool >/dev/null 2>&1 || fail "$tool is missing (install xvfb, xdotool, x11-utils)"
-done
+need_tools Xvfb xdotool xwininfo od setpriv timeout getent
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to act as another user"; exit 0; }
 uid=4321
 while getent passwd $uid >/dev/null || getent group $uid >/dev/null; do uid=$((uid + 1)); done

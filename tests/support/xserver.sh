@@ -59,6 +59,23 @@ kill_below()
     done
 }
 
+# Ends the script with a failure unless every tool named is installed.
+need_tools()
+{
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (install xvfb, xdotool, x11-utils)"; exit 1; }
+    done
+}
+
+# session_start with a time limit of 240 s, and a copy of the program $1 in $work/run, which
+# becomes the current folder: the settings file lies beside the program, so it lands there.
+session_with_copy()
+{
+    session_start 240 || { echo "FAIL: Xvfb did not start"; exit 1; }
+    mkdir "$work/run" && cp "$1" "$work/run/pebblorama" && cd "$work/run" ||
+        { echo "FAIL: cannot copy the program"; exit 1; }
+}
+
 # A fresh folder in $work with an X server and a private runtime folder for it. At exit the
 # program in $app_pid, if it still runs, the server and the folder go. An interrupt or TERM ends
 # the script the same way, and so does the time limit of $1 seconds when given: set below a
