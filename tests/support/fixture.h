@@ -2,6 +2,8 @@
 // everything back before each test.
 #pragma once
 
+#include <functional>
+
 #include "app/form1.h"
 #include "game/state.h"
 #include "tests/support/rules_fixture.h"
@@ -15,3 +17,7 @@ void MakeForm(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
 // the program has it), the start-up as the program has it, no recording or demo. Runs before
 // every test.
 void ResetWorld();
+
+// Chooses Option from the menu and runs `inside` once the dialog is open. `inside` must
+// close it; a dialog left open is cancelled after a while so that the test fails, not hangs.
+void WithDialog(const std::function<void()>& inside);

@@ -3,8 +3,6 @@
 // state; a file that cannot be written.
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -87,19 +85,6 @@ long long TicksIn(const std::string& text)
         if (c.op == Op::Tick)
             n += c.a;
     return n;
-}
-
-void WithDialog(const std::function<void()>& inside)
-{
-    QTimer::singleShot(0, inside);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the dialog was left open";
-        FrmOption->SetModalResult(mrCancel);
-    });
-    watchdog.start(10000);
-    Form1->Option1->Click();
 }
 
 }  // namespace

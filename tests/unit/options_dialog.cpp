@@ -32,25 +32,16 @@ void Start(Prefs prefs = DefaultTestPrefs)
     Seams.message = [](const std::string& text) { shown.push_back(text); };
 }
 
-// Chooses Option from the menu and runs `inside` once the dialog is open. `inside` must
-// close it; a dialog left open is cancelled after a while so that the test fails, not hangs.
-void WithDialog(const std::function<void()>& inside)
+// WithDialog, checking that the dialog is shown and stops the ticks while it is open.
+void WithCheckedDialog(const std::function<void()>& inside)
 {
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    WithDialog([&] {
         ran = true;
         EXPECT_TRUE(FrmOption->Visible());
         EXPECT_FALSE(Form1->Timer1->Enabled()) << "no tick under the dialog";
         inside();
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the dialog was left open";
-        FrmOption->SetModalResult(mrCancel);
-    });
-    watchdog.start(10000);
-    Form1->Option1->Click();
     EXPECT_TRUE(ran);
     EXPECT_FALSE(FrmOption->Visible());
     EXPECT_TRUE(Form1->Timer1->Enabled()) << "enabled again whatever the result";
@@ -95,7 +86,7 @@ TEST(OptionLimits, TheDialogsRangesAreTheLimitsStartUpClampsTo)
 TEST(OptionCommand, OkWithoutChangesShowsNoMessageAndChangesNothing)
 {
     Start({70, 100, 24, 20, 5});
-    WithDialog([] {
+    WithCheckedDialog([] {
         EXPECT_EQ(Shown(), (std::vector<int>{100, 24, 20, 5}));
         Ok();
     });
@@ -107,7 +98,7 @@ TEST(OptionCommand, OkWithoutChangesShowsNoMessageAndChangesNothing)
 TEST(OptionCommand, OkAppliesTheIntervalAtOnceAndStoresTheTubes)
 {
     Start();
-    WithDialog([] {
+    WithCheckedDialog([] {
         Type(FrmOption->EdtWait, "250");
         Type(FrmOption->EdtTutu, "9");
         Ok();
@@ -121,7 +112,7 @@ TEST(OptionCommand, OkAppliesTheIntervalAtOnceAndStoresTheTubes)
 TEST(OptionCommand, SizeChangeIsAnnouncedEachTimeTheStoredSizeChanges)
 {
     Start();
-    WithDialog([] {
+    WithCheckedDialog([] {
         Type(FrmOption->EdtSizeX, "30");
         Ok();
     });
@@ -129,20 +120,20 @@ TEST(OptionCommand, SizeChangeIsAnnouncedEachTimeTheStoredSizeChanges)
     EXPECT_EQ(Now(), (Prefs{0, 100, 30, 20, 5}));
     EXPECT_EQ(WX, 24) << "the running playfield keeps its size";
 
-    WithDialog([] {
+    WithCheckedDialog([] {
         EXPECT_EQ(FrmOption->EdtSizeX->Value(), 30);
         Ok();
     });
     EXPECT_EQ(shown.size(), 1u) << "30 is stored already";
 
-    WithDialog([] {
+    WithCheckedDialog([] {
         Type(FrmOption->EdtSizeX, "24");
         Ok();
     });
     EXPECT_EQ(shown, (std::vector<std::string>{Restart, Restart}));
     EXPECT_EQ(Now(), (Prefs{0, 100, 24, 20, 5}));
 
-    WithDialog([] {
+    WithCheckedDialog([] {
         Type(FrmOption->EdtSizeY, "16");
         Ok();
     });
@@ -158,7 +149,7 @@ TEST(OptionCommand, LeavingWithoutOkForgetsTypedValues)
     const std::function<void()> leave[] = {Cancel,
                                           [] { static_cast<TFormPeer*>(FrmOption->Peer())->window->close(); }};
     for (const auto& how : leave) {
-        WithDialog([&] {
+        WithCheckedDialog([&] {
             EXPECT_EQ(Shown(), (std::vector<int>{100, 24, 20, 5})) << "refilled from the record";
             Type(FrmOption->EdtWait, "250");
             Type(FrmOption->EdtSizeX, "40");
@@ -176,7 +167,7 @@ TEST(OptionCommand, LeavingWithoutOkForgetsTypedValues)
 TEST(OptionCommand, OutOfRangeValuesShowClampedAndOkStoresThem)
 {
     Start({INT_MIN, INT_MAX, INT_MIN, 0, INT_MIN});
-    WithDialog([] {
+    WithCheckedDialog([] {
         EXPECT_EQ(Shown(), (std::vector<int>{1000, 16, 16, 1}));
         Ok();
     });
@@ -188,7 +179,7 @@ TEST(OptionCommand, OutOfRangeValuesShowClampedAndOkStoresThem)
 TEST(OptionCommand, ValuesJustOutsideTheRangesShowClamped)
 {
     Start({0, 0, 15, 16, 101});
-    WithDialog([] {
+    WithCheckedDialog([] {
         EXPECT_EQ(Shown(), (std::vector<int>{1, 16, 16, 100}));
         Ok();
     });
@@ -202,7 +193,7 @@ TEST(OptionCommand, ValuesJustOutsideTheRangesShowClamped)
 TEST(OptionCommand, TypedValuesOutsideTheRangesAreStoredClamped)
 {
     Start();
-    WithDialog([] {
+    WithCheckedDialog([] {
         Type(FrmOption->EdtWait, "0");
         Type(FrmOption->EdtSizeX, "3");
         Type(FrmOption->EdtSizeY, "5000");
@@ -223,7 +214,7 @@ TEST(OptionCommand, ModeAndPauseMarkSurviveTheDialog)
             mo = m;
             pausemark = m == moPause;
             Form1->Pause1->SetChecked(pausemark);
-            WithDialog([ok] {
+            WithCheckedDialog([ok] {
                 Type(FrmOption->EdtWait, "120");
                 ok ? Ok() : Cancel();
             });
@@ -240,7 +231,7 @@ TEST(OptionCommand, NoTickRunsWhileTheDialogIsOpen)
     Start({0, 1, 24, 20, 5});
     int ticks = 0;
     Form1->Timer1->OnTimer = [&](TObject*) { ++ticks; };
-    WithDialog([&] {
+    WithCheckedDialog([&] {
         QTimer::singleShot(60, [] { Ok(); });
     });
     EXPECT_EQ(ticks, 0);
@@ -258,7 +249,7 @@ TEST(OptionCommand, CloseSavesTheRecordTheDialogChanged)
     const std::string dir = TempDir();
     ASSERT_FALSE(dir.empty());
     fi_ini = dir + "/.game";
-    WithDialog([] {
+    WithCheckedDialog([] {
         Type(FrmOption->EdtWait, "250");
         Type(FrmOption->EdtTutu, "9");
         Ok();

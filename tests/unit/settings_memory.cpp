@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <QTimer>
-
 #include "app/frm_option.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
@@ -183,19 +181,6 @@ TEST(MemoryAtStartup, ASizeThatDoesNotFitStartsTheDefaultSizeAndTheFileKeepsItsV
     EXPECT_EQ(WX, 40);
     EXPECT_EQ(WY, 30);
     EXPECT_TRUE(shown.empty());
-}
-
-void WithDialog(const std::function<void()>& inside)
-{
-    QTimer::singleShot(0, inside);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the dialog was left open";
-        FrmOption->SetModalResult(mrCancel);
-    });
-    watchdog.start(10000);
-    Form1->Option1->Click();
 }
 
 // OK refuses the size with the figures and takes the other fields; a restart frees what the
