@@ -118,10 +118,18 @@ public:
     void SetWidth(int v) { SetBounds(left, top, v, height); }
     void SetHeight(int v) { SetBounds(left, top, width, v); }
     int TabOrder = -1;  // -1: not a tab stop
+    // The tooltip: the hint shows while the pointer rests on the control, once ShowHint is set.
+    std::string Hint() const { return hint; }
+    void SetHint(const std::string& h);
+    bool ShowHint() const { return showHint; }
+    void SetShowHint(bool on);
     TControlPeer* Peer() const { return peer.get(); }
 
 protected:
     virtual void BoundsChanged() {}
+    void ApplyHint();
+    std::string hint;
+    bool showHint = false;
     int left = 0, top = 0, width = 0, height = 0;
     std::unique_ptr<TControlPeer> peer;
 };

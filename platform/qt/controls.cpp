@@ -20,6 +20,24 @@ void TControl::SetBounds(int l, int t, int w, int h)
     BoundsChanged();
 }
 
+void TControl::SetHint(const std::string& h)
+{
+    hint = h;
+    ApplyHint();
+}
+
+void TControl::SetShowHint(bool on)
+{
+    showHint = on;
+    ApplyHint();
+}
+
+void TControl::ApplyHint()
+{
+    if (peer && peer->widget)
+        peer->widget->setToolTip(showHint ? QString::fromStdString(hint) : QString());
+}
+
 TLabel::TLabel(TComponent* owner) : TControl(owner)
 {
     peer = std::make_unique<TControlPeer>(new QLabel(ClientOf(owner)));

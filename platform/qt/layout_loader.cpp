@@ -214,6 +214,20 @@ struct TLayoutLoader {
         c->SetBounds(b[0], b[1], b[2], b[3]);
     }
 
+    // The properties every visible control takes; false for any other key.
+    bool ControlProperty(TControl* c, const std::string& key, const TLayoutValue& v) const
+    {
+        if (key == "Bounds")
+            Bounds(c, v);
+        else if (key == "Hint")
+            c->SetHint(String(v));
+        else if (key == "ShowHint")
+            c->SetShowHint(Bool(v));
+        else
+            return false;
+        return true;
+    }
+
     void Create(const TLayoutNode& node, std::vector<TMenuItem*>* menuItems)
     {
         if (form.FindComponent(node.Name))
@@ -351,10 +365,8 @@ struct TLayoutLoader {
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
             if (key == "Caption")
                 l->SetCaption(String(v));
-            else if (key == "Bounds")
-                Bounds(l, v);
             else
-                return false;
+                return ControlProperty(l, key, v);
             return true;
         });
         return l;
@@ -367,14 +379,12 @@ struct TLayoutLoader {
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
             if (key == "Caption")
                 b->SetCaption(String(v));
-            else if (key == "Bounds")
-                Bounds(b, v);
             else if (key == "TabOrder")
                 b->TabOrder = static_cast<int>(Int(v));
             else if (key == "OnClick")
                 b->OnClick = Handler<TNotifyEvent>(v);
             else
-                return false;
+                return ControlProperty(b, key, v);
             return true;
         });
         return b;
@@ -386,9 +396,7 @@ struct TLayoutLoader {
         s->Name = node.Name;
         int lo = s->MinValue(), hi = s->MaxValue();
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
-            if (key == "Bounds") {
-                Bounds(s, v);
-            } else if (key == "MinValue") {
+            if (key == "MinValue") {
                 lo = static_cast<int>(Int(v));
                 s->SetRange(lo, std::max(lo, hi));
             } else if (key == "MaxValue") {
@@ -399,7 +407,7 @@ struct TLayoutLoader {
             } else if (key == "TabOrder") {
                 s->TabOrder = static_cast<int>(Int(v));
             } else {
-                return false;
+                return ControlProperty(s, key, v);
             }
             return true;
         });

@@ -80,8 +80,8 @@ sleep 0.5
 xdotool key --window "$main" o
 dlg=$(viewable Option) || fail "O did not open the Option window"
 xdotool windowfocus --sync "$dlg" || fail "cannot focus the dialog"
-# Focus starts on the interval; Tab visits the sizes, OK, Cancel, then the tubes.
-xdotool key --delay 50 Tab Tab Tab Tab Tab ctrl+a
+# Focus starts on the interval; Tab visits the sizes, then the tubes.
+xdotool key --delay 50 Tab Tab Tab ctrl+a
 xdotool type --delay 50 3
 # OK by its mnemonic; under Xvfb the first Alt chord after typing may be lost, so again.
 open_dialog() { xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1; }

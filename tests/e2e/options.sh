@@ -29,10 +29,10 @@ start
 xdotool key --window "$main" o
 dlg=$(viewable Option) || fail "O did not open the Option window"
 focus "$dlg" || fail "the dialog did not get the focus"
-# Focus starts on the interval; Tab visits the sizes, OK, Cancel, then the tubes.
+# Focus starts on the interval; Tab visits the sizes, then the tubes.
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 50 250
-xdotool key --delay 50 Tab Tab Tab Tab Tab ctrl+a
+xdotool key --delay 50 Tab Tab Tab ctrl+a
 xdotool type --delay 50 9
 # OK by its mnemonic. Under Xvfb the toolkit loses the Alt of the first Alt chord that
 # follows typed keys, so the chord is sent again while the dialog is still open.

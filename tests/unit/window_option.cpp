@@ -77,7 +77,7 @@ TEST(OptionDialog, TakesItsLookFromTheLayout)
     } spins[] = {{f->EdtWait, 1, 1000, 1, 0, {48, 12, 57, 23}},
                  {f->EdtSizeX, 16, 1000, 16, 1, {48, 44, 57, 23}},
                  {f->EdtSizeY, 16, 1000, 16, 2, {128, 44, 57, 23}},
-                 {f->EdtTutu, 1, 100, 1, 9, {48, 76, 57, 23}}};
+                 {f->EdtTutu, 1, 100, 1, 3, {48, 76, 57, 23}}};
     for (const auto& k : spins) {
         EXPECT_EQ(k.edit->MinValue(), k.lo) << k.edit->Name;
         EXPECT_EQ(k.edit->MaxValue(), k.hi) << k.edit->Name;
@@ -90,7 +90,7 @@ TEST(OptionDialog, TakesItsLookFromTheLayout)
         TButton* button;
         const char* caption;
         int tabOrder;
-    } buttons[] = {{f->Button1, "&OK", 3}, {f->Button2, "&Cancel", 4}};
+    } buttons[] = {{f->Button1, "&OK", 4}, {f->Button2, "&Cancel", 5}};
     for (const auto& k : buttons) {
         auto* b = static_cast<QPushButton*>(Widget(k.button));
         EXPECT_EQ(k.button->Caption(), k.caption);
@@ -115,7 +115,9 @@ TEST(OptionDialog, IsCentredAtEveryOpening)
     }
 }
 
-TEST(OptionDialog, OpensOnTheIntervalAndTabsInTheStoredOrder)
+// Tab follows the rows, so that typing after the sizes lands in Tutu, not on OK; Shift+Tab
+// goes back the same way.
+TEST(OptionDialog, OpensOnTheIntervalAndTabsRowByRow)
 {
     MakeForm();
     std::vector<TControl*> visited;
@@ -125,13 +127,64 @@ TEST(OptionDialog, OpensOnTheIntervalAndTabsInTheStoredOrder)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.push_back(Focused());
         }
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            visited.push_back(Focused());
+        }
         FrmOption->SetModalResult(mrOk);
     });
     EXPECT_EQ(r, mrOk);
     TFrmOption* f = FrmOption;
-    EXPECT_EQ(visited, (std::vector<TControl*>{f->EdtWait, f->EdtSizeX, f->EdtSizeY, f->Button1, f->Button2,
-                                               f->EdtTutu, f->EdtWait}));
+    EXPECT_EQ(visited, (std::vector<TControl*>{f->EdtWait, f->EdtSizeX, f->EdtSizeY, f->EdtTutu, f->Button1,
+                                               f->Button2, f->EdtWait, f->Button2, f->Button1, f->EdtTutu,
+                                               f->EdtSizeY, f->EdtSizeX, f->EdtWait}));
     EXPECT_FALSE(f->Visible()) << "hidden once the result is set";
+}
+
+// A player who tabs past the sizes and types sets the tube count, by keys alone.
+TEST(OptionDialog, TypingAfterTheSizesSetsTheTubes)
+{
+    MakeForm();
+    WithDialog([] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FrmOption)));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    });
+    Prefs want = DefaultTestPrefs;
+    want[4] = 7;
+    EXPECT_EQ((Prefs{pref[0], pref[1], pref[2], pref[3], pref[4]}), want);
+}
+
+// Each field says what it sets and its range, the range being the field's own.
+TEST(OptionDialog, EveryFieldHasATooltipWithItsRange)
+{
+    MakeForm();
+    TFrmOption* f = FrmOption;
+    struct Case {
+        TSpinEdit* edit;
+        const char* says;
+    } cases[] = {{f->EdtWait, "Wait: the tick interval in milliseconds"},
+                 {f->EdtSizeX, "Size X: the playfield's width in cells"},
+                 {f->EdtSizeY, "Size Y: the playfield's height in cells"},
+                 {f->EdtTutu, "Tutu: tubes a new game places, and each refill"}};
+    for (const Case& k : cases) {
+        const std::string tip = Widget(k.edit)->toolTip().toStdString();
+        EXPECT_EQ(tip, k.edit->Hint()) << k.edit->Name;
+        EXPECT_EQ(tip.rfind(k.says, 0), 0u) << tip;
+        const std::string range = "; " + std::to_string(k.edit->MinValue()) + " to " + std::to_string(k.edit->MaxValue());
+        EXPECT_TRUE(tip.ends_with(range)) << tip << " lacks " << range;
+    }
+    // A hint shows only while ShowHint is on.
+    TSpinEdit* e = f->EdtTutu;
+    e->SetShowHint(false);
+    EXPECT_TRUE(Widget(e)->toolTip().isEmpty());
+    e->SetHint("new");
+    EXPECT_TRUE(Widget(e)->toolTip().isEmpty());
+    e->SetShowHint(true);
+    EXPECT_EQ(Widget(e)->toolTip().toStdString(), "new");
 }
 
 // The dialog's own focus, the one it gives back whenever it is active: the offscreen platform
@@ -143,7 +196,7 @@ TEST(OptionDialog, EveryOpeningStartsOnTheInterval)
         QWidget* first = nullptr;
         RunModal([&] {
             first = Window(FrmOption)->focusWidget();
-            // Leave the focus elsewhere: on OK, Cancel, then the tubes.
+            // Leave the focus elsewhere: on Tutu, OK, then Cancel.
             for (int i = 0; i < opening + 3; ++i)
                 QTest::keyClick(Window(FrmOption)->focusWidget(), Qt::Key_Tab);
             FrmOption->SetModalResult(mrCancel);
