@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # No "Entering directory" line for every make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure game build run display test install package bench soak long-run sanitized-tests clean
+.PHONY: all deps configure game build run display test install uninstall package bench soak long-run sanitized-tests clean
 
 all: build
 
@@ -54,12 +54,21 @@ test:
 # /usr/local; DESTDIR works as usual): the game lands in PREFIX/games, stripped. Only the game
 # is built. The prefix is configured, not only given to the install, so that the game knows the
 # folder it is installed into and keeps its settings in the player's configuration folder there.
+# What is installed where is recorded in INSTALL_RECORDS, for `make uninstall`.
+# The shell makes the prefix absolute, as make's abspath would split it at a space.
+INSTALL_PREFIX = $(shell realpath -ms -- "$(or $(PREFIX),/usr/local)")
+INSTALL_RECORDS ?= $(abspath $(BUILD))/install-records
 install:
 	@tools/deps.sh build
 	@$(MAKE) configure
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX:PATH=$(abspath $(or $(PREFIX),/usr/local)) > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX:PATH="$(INSTALL_PREFIX)" > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
-	cmake --install $(BUILD) --strip
+	@tools/install.sh install $(BUILD) "$(INSTALL_PREFIX)" "$(INSTALL_RECORDS)"
+
+# Removes what `make install` with the same PREFIX (and DESTDIR) put there, and the folders it
+# made once they are empty; builds nothing.
+uninstall:
+	@tools/install.sh uninstall $(BUILD) "$(INSTALL_PREFIX)" "$(INSTALL_RECORDS)"
 
 # build/pebblorama_VERSION_ARCH.deb, installed under /usr, the game stripped; only the game
 # is built (plain cpack would build everything the build folder holds).

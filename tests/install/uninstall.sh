@@ -1,0 +1,56 @@
+#!/bin/sh
+# `make uninstall` after `make install`'s own install step (tools/install.sh, which the
+# Makefile's install ends with; the Makefile's install would reconfigure the build folder):
+# everything the install put there goes, with the folders it made once they are empty; a
+# folder that was there before stays, and so do files the install did not put there. An
+# uninstall for a place nothing was installed into removes nothing and says so.
+# Usage: uninstall.sh BUILD_FOLDER
+build=$(readlink -f "$1")
+src=$(readlink -f "$(dirname "$0")/../..")
+fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d /tmp/pebblorama-uninstall-XXXXXX) || fail "no temporary folder"
+# An interrupt ends the script too, through the exit trap.
+trap 'rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+records=$work/records
+id=io.github.pebblorama.Pebblorama
+
+install() { "$src/tools/install.sh" install "$build" "$1" "$records" >"$work/log" 2>&1 || fail "install into $1: $(cat "$work/log")"; }
+uninstall() { make -s -C "$src" uninstall BUILD="$build" PREFIX="$1" INSTALL_RECORDS="$records" >"$work/log" 2>&1; }
+listing() { (cd "$1" && find . | LC_ALL=C sort); }
+
+# 1. Into a prefix that is not there yet, below DESTDIR, a space in its name, twice over; a
+# file of the player's put into a folder the install made keeps that folder.
+stage=$work/stage
+DESTDIR=$stage install "/opt/my games"
+DESTDIR=$stage install "/opt/my games"
+[ -x "$stage/opt/my games/games/pebblorama" ] || fail "the game is not under DESTDIR and the prefix"
+mine="$stage/opt/my games/share/icons/mine.png"
+echo mine >"$mine"
+DESTDIR=$stage uninstall "/opt/my games" || fail "uninstall below DESTDIR: $(cat "$work/log")"
+got=$(listing "$stage")
+want=$(printf '%s\n' . ./opt "./opt/my games" "./opt/my games/share" "./opt/my games/share/icons" "./opt/my games/share/icons/mine.png")
+[ "$got" = "$want" ] || fail "left below DESTDIR: $got"
+rm -r "$stage"
+
+# 2. Into a prefix that holds a folder of its own (share, empty) and a file of another program.
+prefix=$work/prefix
+mkdir -p "$prefix/share" "$prefix/games" && echo other >"$prefix/games/other"
+before=$(listing "$prefix")
+install "$prefix"
+[ -f "$prefix/share/applications/$id.desktop" ] || fail "no desktop entry under $prefix"
+[ -f "$prefix/share/man/man6/pebblorama.6" ] || fail "no manual page under $prefix"
+# An uninstall for another place removes nothing.
+uninstall "$work/elsewhere" && fail "an uninstall of what was never installed succeeded"
+grep -q "nothing is recorded as installed under $work/elsewhere" "$work/log" || fail "the refusal says: $(cat "$work/log")"
+[ -x "$prefix/games/pebblorama" ] || fail "the refused uninstall removed the game"
+uninstall "$prefix" || fail "uninstall: $(cat "$work/log")"
+after=$(listing "$prefix")
+[ "$after" = "$before" ] || fail "the prefix differs after the uninstall: $(printf '%s\n' "$before" >"$work/before";
+  printf '%s\n' "$after" >"$work/after"; diff "$work/before" "$work/after")"
+[ "$(cat "$prefix/games/other")" = other ] || fail "the other program's file changed"
+[ ! -e "$records" ] || fail "records left behind: $(ls -A "$records")"
+# Twice is a mistake, said as such.
+uninstall "$prefix" && fail "a second uninstall succeeded"
+echo "PASS: install and uninstall leave the prefix as it was, folders of its own and other files kept"
