@@ -49,6 +49,13 @@ ctest_failures()
     sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' "$logs/$1" | tr '\n' ' '
 }
 
+# The tests CTest skipped (it counts them among the passed ones), from its list; each says why
+# in the log.
+ctest_skipped()
+{
+    sed -n '/^The following tests did not run:/,/^$/ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' "$logs/$1" | tr '\n' ' '
+}
+
 # A stage of CTest tests: build the tree, run them, count.
 ctest_stage()
 {
@@ -71,6 +78,8 @@ ctest_stage()
     else
         note "$name: $1 tests passed, $2 failed: $(ctest_failures "$test_log")(see $test_log)"
     fi
+    skipped=$(ctest_skipped "$test_log")
+    [ -z "$skipped" ] || note "$name: skipped, and counted as passed: $skipped(see $test_log)"
 }
 
 # A long run: one program, one result.
