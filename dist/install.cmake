@@ -6,11 +6,17 @@ install(TARGETS pebblorama RUNTIME DESTINATION games)
 # The menu entry starts the game by its full path under the prefix the install is given at
 # install time (`cmake --install --prefix` included), since only /usr/games and
 # /usr/local/games are in every PATH. A path with a character the entry's format reserves is
-# quoted.
+# quoted. The entry is written in a folder of its own for each place installed into, and
+# removed once copied, so that installs side by side into different places (the install tests)
+# never copy another's entry.
 install(CODE "set(PEBBLORAMA_DESKTOP_IN \"${CMAKE_SOURCE_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop.in\")
-  set(PEBBLORAMA_DESKTOP \"${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop\")")
+  string(MD5 place \"\$ENV{DESTDIR}\\n\${CMAKE_INSTALL_PREFIX}\")
+  set(PEBBLORAMA_DESKTOP_DIR \"${CMAKE_BINARY_DIR}/dist/desktop-\${place}\")
+  set(PEBBLORAMA_DESKTOP \"\${PEBBLORAMA_DESKTOP_DIR}/${PEBBLORAMA_APP_ID}.desktop\")")
 install(SCRIPT dist/desktop-entry.cmake)
-install(FILES ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+  FILES \"\${PEBBLORAMA_DESKTOP}\")
+  file(REMOVE_RECURSE \"\${PEBBLORAMA_DESKTOP_DIR}\")")
 # The version and the release date, from CMakeLists.txt.
 configure_file(dist/${PEBBLORAMA_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.metainfo.xml @ONLY)
 configure_file(dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6 @ONLY)
