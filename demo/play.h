@@ -1,5 +1,6 @@
 // A recorded game played back in the real window, paced by the window's timer.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "app/startup.h"
@@ -10,7 +11,10 @@ struct PlayOptions {
     bool exitAtEnd = false;  // end the program at the end, printing the final state line
 };
 
-// Reads and checks the whole recording. A malformed line: false with the driver's message naming it.
+// The largest recording --play reads: hours of busy play take a few megabytes.
+constexpr std::size_t MaxDemoBytes = std::size_t{64} << 20;
+
+// Reads and checks the whole recording, a regular file of at most MaxDemoBytes. A malformed line: false with the driver's message naming it.
 // A last line without its newline (a recorder killed while writing it) is left out, and
 // warning says so.
 bool LoadDemo(const std::string& path, PlayOptions options, std::string& error, std::string& warning);
