@@ -11,7 +11,8 @@ struct PlayOptions {
     bool exitAtEnd = false;  // end the program at the end, printing the final state line
 };
 
-// The largest recording --play reads: hours of busy play take a few megabytes.
+// The largest recording --play reads. A recording grows with the mouse's moves: a mouse that
+// never rests adds some 8 MB an hour at 125 moves a second; this holds 3.7 million moves.
 constexpr std::size_t MaxDemoBytes = std::size_t{64} << 20;
 
 // Reads and checks the whole recording, a regular file of at most MaxDemoBytes. A malformed line: false with the driver's message naming it.
