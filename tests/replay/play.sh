@@ -84,6 +84,18 @@ code=$?
 [ $code -eq 1 ] || fail "exit $code, not 1, for --record without a display: $(cat "$tmp/err")"
 cmp -s "$tmp/rec/keep.demo" "$tmp/keep.copy" || fail "--record without a display changed the earlier recording"
 [ "$(ls "$tmp/rec")" = keep.demo ] || fail "--record without a display left files: $(ls "$tmp/rec")"
+# So too where no new file can be made beside it, and the old one is written straight into:
+# an ordinary user's own file in a folder that is not theirs.
+if command -v setpriv > /dev/null; then
+  chmod 755 "$tmp" "$tmp/rec"
+  chmod 666 "$tmp/rec/keep.demo"
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb setpriv --reuid=4242 --regid=4242 --clear-groups \
+    "$game" --record "$tmp/rec/keep.demo" > /dev/null 2> "$tmp/err"
+  code=$?
+  [ $code -eq 1 ] || fail "exit $code, not 1, for --record without a display as another user: $(cat "$tmp/err")"
+  cmp -s "$tmp/rec/keep.demo" "$tmp/keep.copy" || fail "--record without a display emptied a file it could not replace"
+  chmod 700 "$tmp"
+fi
 
 # Played offscreen as fast as it goes, every golden game ends in the driver's last line.
 play() {
