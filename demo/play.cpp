@@ -69,7 +69,8 @@ bool ReadAll(const std::string& path, std::string& text, std::string& error)
     } else if (static_cast<std::uint64_t>(st.st_size) > MaxDemoBytes) {
         error = cannot + std::to_string(st.st_size) + tooLarge;
     } else {
-        text.resize(static_cast<std::size_t>(st.st_size));
+        // A byte more than the size given, so that the end shows without growing the text.
+        text.resize(static_cast<std::size_t>(st.st_size) + 1);
         std::size_t got = 0;
         for (;;) {
             if (got == text.size())
