@@ -25,6 +25,7 @@ int main(int argc, char** argv)
             Application->CreateForm(FrmOption);
             DemoStart();
             Application->Run();
+            DemoEnd();
             return Application->ExitCode();
         } catch (const Exception& e) {
             Application->ShowException(e);

@@ -25,6 +25,8 @@ TStartup DemoStartup(TStartup given)
     return given;
 }
 
+void DemoEnd() { FinishRecording(); }
+
 void ForgetDemo()
 {
     StopRecording();

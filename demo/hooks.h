@@ -12,6 +12,9 @@ TStartup DemoStartup(TStartup given);
 // Once both windows are built, before the event loop.
 void DemoStart();
 
+// Once the event loop has ended: a recording goes in place.
+void DemoEnd();
+
 // Ends a recording or a demo and forgets it, as before start-up: for tests, which start many
 // in one process.
 void ForgetDemo();

@@ -1,5 +1,9 @@
 #include "demo/play.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -29,25 +33,67 @@ bool over = false;
 std::string fileName;  // the recording's, for the caption
 std::string caption;   // the window's own, before the demo's name was added
 
+const char* Kind(mode_t m)
+{
+    return S_ISDIR(m)    ? "a folder"
+           : S_ISFIFO(m) ? "a pipe"
+           : S_ISCHR(m)  ? "a character device"
+           : S_ISBLK(m)  ? "a block device"
+           : S_ISSOCK(m) ? "a socket"
+                         : "something else";
+}
+
+// A regular file of at most MaxDemoBytes, whatever the file system says of its size: a pipe
+// would block before any window opens, a device might never end.
 bool ReadAll(const std::string& path, std::string& text, std::string& error)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = "cannot read " + Printable(path) + ": " + std::strerror(errno);
+    const std::string cannot = "cannot read " + Printable(path) + ": ";
+    int fd;
+    do
+        fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = cannot + std::strerror(errno);
         return false;
     }
-    char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    const bool failed = std::ferror(f);
-    const int why = errno;
-    std::fclose(f);
-    if (failed) {
-        error = "cannot read " + Printable(path) + ": " + std::strerror(why);
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        error = cannot + std::strerror(errno);
+        close(fd);
         return false;
     }
-    return true;
+    const std::string tooLarge =
+        " bytes, more than the " + std::to_string(MaxDemoBytes >> 20) + " MiB a recording may hold";
+    if (!S_ISREG(st.st_mode)) {
+        error = cannot + Kind(st.st_mode) + ", not a regular file";
+    } else if (static_cast<std::uint64_t>(st.st_size) > MaxDemoBytes) {
+        error = cannot + std::to_string(st.st_size) + tooLarge;
+    } else {
+        // A byte more than the size given, so that the end shows without growing the text.
+        text.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t got = 0;
+        for (;;) {
+            if (got == text.size())
+                text.resize(std::min<std::size_t>(MaxDemoBytes + 1, std::max<std::size_t>(got * 2, 1 << 16)));
+            const ssize_t n = read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = cannot + std::strerror(errno);
+                break;
+            }
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+            if (got > MaxDemoBytes) {
+                error = cannot + "over " + std::to_string(MaxDemoBytes) + tooLarge;
+                break;
+            }
+        }
+        text.resize(got);
+    }
+    close(fd);
+    return error.empty();
 }
 
 // The timer at the recorded interval divided by the speed; below a millisecond, several ticks

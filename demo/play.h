@@ -1,5 +1,6 @@
 // A recorded game played back in the real window, paced by the window's timer.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "app/startup.h"
@@ -10,7 +11,11 @@ struct PlayOptions {
     bool exitAtEnd = false;  // end the program at the end, printing the final state line
 };
 
-// Reads and checks the whole recording. A malformed line: false with the driver's message naming it.
+// The largest recording --play reads. A recording grows with the mouse's moves: a mouse that
+// never rests adds some 8 MB an hour at 125 moves a second; this holds 3.7 million moves.
+constexpr std::size_t MaxDemoBytes = std::size_t{64} << 20;
+
+// Reads and checks the whole recording, a regular file of at most MaxDemoBytes. A malformed line: false with the driver's message naming it.
 // A last line without its newline (a recorder killed while writing it) is left out, and
 // warning says so.
 bool LoadDemo(const std::string& path, PlayOptions options, std::string& error, std::string& warning);

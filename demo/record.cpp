@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/form1.h"
@@ -21,6 +22,10 @@ namespace {
 
 // The file is written with plain system calls, nothing held back: a line is in the file as
 // soon as its handler has started, so a killed program leaves all it played.
+// A regular file is recorded into a new file beside it, which replaces it once the game has
+// ended: a start that fails, or a killed program, leaves an earlier recording as it was.
+std::string target;   // the file replaced at the end, symbolic links followed
+std::string writing;  // the new file beside it; empty when the recording goes straight in
 int fd = -1;
 bool inPlace = false;  // a regular file: the line of a run of ticks is rewritten in place
 off_t end = 0;         // bytes written
@@ -29,6 +34,8 @@ std::int64_t runTicks = 0;
 bool body = false;  // a command was written after the header
 
 bool recording = false;
+
+const char Header[] = "# A game of Pebblorama: pebblorama --play FILE shows it, pebblorama-replay < FILE traces it.\n";
 
 void Stop(const char* what)
 {
@@ -52,10 +59,26 @@ bool Put(const std::string& s, off_t at)
     return true;
 }
 
+// Straight into a file, the header waits for the first line, which start-up writes once the
+// display is open: a start that fails leaves the file as it was.
+bool Begin()
+{
+    if (end > 0)
+        return true;
+    if (inPlace && ftruncate(fd, 0) != 0)
+        return false;
+    if (!Put(Header, 0))
+        return false;
+    end = sizeof Header - 1;
+    return true;
+}
+
 void Line(const std::string& text)
 {
     if (fd < 0)
         return;
+    if (!Begin())
+        return Stop("it cannot be written");
     runAt = -1;
     if (!Put(text + '\n', end))
         return Stop("it cannot be written");
@@ -122,25 +145,93 @@ const char* ButtonName(TMouseButton b)
 
 }  // namespace
 
+namespace {
+
+// The new file replaces the old one at the end, whatever ended the game.
+void Finish()
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+    if (writing.empty())
+        return;
+    if (rename(writing.c_str(), target.c_str()) != 0)
+        std::fprintf(stderr, "pebblorama: the recording stays in %s, it cannot replace %s: %s\n",
+                     Printable(writing).c_str(), Printable(target).c_str(), std::strerror(errno));
+    writing.clear();
+}
+
+// A program that fails before its game ends leaves no half recording behind.
+void Abandon()
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+    if (!writing.empty())
+        unlink(writing.c_str());
+    writing.clear();
+}
+
+// A new file beside the regular file (or the free name) at path, with the mode and owner the
+// old file has, or a new one would get. False when the recording goes straight into path: a
+// device, a pipe, a folder, a dangling link, or a folder where no file can be made.
+bool OpenBeside(const std::string& path)
+{
+    struct stat st;
+    std::string real = path;
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char* r = realpath(path.c_str(), nullptr);
+        if (!r)
+            return false;
+        real = r;
+        std::free(r);
+    }
+    const bool exists = stat(real.c_str(), &st) == 0;
+    if (exists ? !S_ISREG(st.st_mode) : errno != ENOENT || real.empty())
+        return false;
+    std::string name = real + ".XXXXXX";
+    const int f = mkostemp(name.data(), O_CLOEXEC);
+    if (f < 0)
+        return false;
+    if (exists) {
+        (void)!fchown(f, st.st_uid, st.st_gid);
+        (void)fchmod(f, st.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        (void)fchmod(f, 0666 & ~mask);
+    }
+    fd = f;
+    target = real;
+    writing = name;
+    return true;
+}
+
+}  // namespace
+
 bool StartRecording(const std::string& path, std::string& error)
 {
-    do
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
+    static const bool cleanup = std::atexit(Abandon) == 0 && std::at_quick_exit(Abandon) == 0;
+    (void)cleanup;
+    if (!OpenBeside(path)) {
+        // Not emptied yet: that waits for the first line.
+        do
+            fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        target = path;
+    }
     if (fd < 0) {
         error = "cannot record into " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
     struct stat st;
     inPlace = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const std::string first = "# A game of Pebblorama: pebblorama --play FILE shows it, pebblorama-replay < FILE traces it.\n";
-    if (!Put(first, 0)) {
+    end = 0;
+    if (!writing.empty() && !Begin()) {
         error = "cannot record into " + Printable(path) + ": " + std::strerror(errno);
-        close(fd);
-        fd = -1;
+        Abandon();
         return false;
     }
-    end = static_cast<off_t>(first.size());
     recording = true;
     return true;
 }
@@ -168,11 +259,14 @@ TStartup RecordedStartup(TStartup given)
     return {prefs, seed};
 }
 
+std::string RecordingFile() { return writing.empty() ? target : writing; }
+
+void FinishRecording() { Finish(); }
+
 void StopRecording()
 {
-    if (fd >= 0)
-        close(fd);
-    fd = -1;
+    Finish();
+    target.clear();
     inPlace = false;
     end = 0;
     runAt = -1;
@@ -229,14 +323,12 @@ TBoundHandler Recorded(const std::string& name, TBoundHandler handler)
     case TRecordAs::End:
         return TCloseEvent([h = Get<TCloseEvent>(handler)](TObject* s, TCloseAction& a) {
             h(s, a);
-            if (fd < 0)
-                return;
-            std::string last = StateLine();
-            last.pop_back();
-            Line("# " + last);
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
+            if (fd >= 0) {
+                std::string last = StateLine();
+                last.pop_back();
+                Line("# " + last);
+            }
+            Finish();
         });
     }
     return handler;

@@ -45,6 +45,21 @@ bool Number(const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t
     return v >= lo && v <= hi;
 }
 
+// At most `most` bytes of s, cut where a character starts, "..." when cut: a line of a binary
+// file or of megabytes is no message.
+std::string Short(const std::string& s, std::size_t most)
+{
+    if (s.size() <= most)
+        return s;
+    std::size_t cut = most;
+    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80; ++k)
+        --cut;
+    return s.substr(0, cut) + "...";
+}
+
+constexpr std::size_t WordQuoted = 40;
+constexpr std::size_t LineQuoted = 80;
+
 struct Fail {
     std::string why;
 };
@@ -55,7 +70,8 @@ std::int64_t Arg(const std::vector<std::string>& w, std::size_t k, std::int64_t 
     std::int64_t v = 0;
     if (!Number(w[k], lo, hi, v)) {
         std::ostringstream m;
-        m << what << " must be a decimal integer from " << lo << " to " << hi << ", not '" << w[k] << "'";
+        m << what << " must be a decimal integer from " << lo << " to " << hi << ", not '"
+          << Short(w[k], WordQuoted) << "'";
         throw Fail{m.str()};
     }
     return v;
@@ -100,7 +116,7 @@ Command Parse(const std::vector<std::string>& w, int line)
             else if (w[3] == "middle")
                 c.button = 2;
             else
-                throw Fail{"the button must be left, right or middle, not '" + w[3] + "'"};
+                throw Fail{"the button must be left, right or middle, not '" + Short(w[3], WordQuoted) + "'"};
         }
     } else if (op == "move") {
         Count(w, 2, 3, "move X Y [left|none]");
@@ -111,7 +127,7 @@ Command Parse(const std::vector<std::string>& w, int line)
             if (w[3] == "left")
                 c.button = 1;
             else if (w[3] != "none")
-                throw Fail{"the buttons held must be left or none, not '" + w[3] + "'"};
+                throw Fail{"the buttons held must be left or none, not '" + Short(w[3], WordQuoted) + "'"};
         }
     } else if (op == "pref") {
         Count(w, 2, 2, "pref I V");
@@ -126,7 +142,7 @@ Command Parse(const std::vector<std::string>& w, int line)
         if (c.name.find('/') != std::string::npos)
             throw Fail{"the shot name must not contain '/'"};
     } else {
-        throw Fail{"unknown command '" + op + "'"};
+        throw Fail{"unknown command '" + Short(op, WordQuoted) + "'"};
     }
     return c;
 }
@@ -155,7 +171,9 @@ bool ParseScript(std::istream& in, Script& script, std::string& error)
                 script.body.push_back(std::move(c));
         } catch (const Fail& f) {
             std::ostringstream m;
-            m << "script line " << line << ": " << f.why << ": " << text;
+            m << "script line " << line << ": " << f.why << ": " << Short(text, LineQuoted);
+            if (text.size() > LineQuoted)
+                m << " (a line of " << text.size() << " bytes)";
             error = Printable(m.str());
             return false;
         }

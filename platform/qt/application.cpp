@@ -61,7 +61,8 @@ void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& t
         std::fprintf(stderr, "pebblorama: the game needs a desktop session, and the display '%s' cannot be opened\n",
                      displayTried.c_str());
     std::fflush(stderr);
-    std::_Exit(1);
+    // Not exit(): Qt is half made. What the command line began is undone by at_quick_exit.
+    std::quick_exit(1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The session ends under a running game: TERM, HUP and INT close it as Quit does (settings
 # saved, exit code 0), also with the options dialog open; an X server that goes away still
-# leaves the settings saved, and the toolkit's exit code 1. Each after a change in the dialog.
+# leaves the settings saved, and the toolkit's exit code 1. Each after a change in the dialog,
+# and each recording the game over an earlier recording, which it replaces complete.
 # Usage: session_end.sh PATH_TO_PEBBLORAMA
 set -u
 bin=$(readlink -f "$1")
@@ -14,7 +15,8 @@ session_with_copy "$bin"
 # A script's background job starts with INT ignored, which the game leaves as it finds it.
 start()
 {
-    env --default-signal=TERM,HUP,INT ./pebblorama >"$work/stderr" 2>&1 &
+    printf '# an earlier game\n' >"$work/rec/game.demo"
+    env --default-signal=TERM,HUP,INT ./pebblorama --record "$work/rec/game.demo" >"$work/stderr" 2>&1 &
     app_pid=$!
     main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
     focus "$main" || fail "the main window did not get the focus"
@@ -45,6 +47,14 @@ set_wait()
     fail "Alt+O did not close the dialog"
 }
 
+# The recording is in place, complete to the final state, with the interval $1 in it.
+recorded()
+{
+    [ "$(ls "$work/rec")" = game.demo ] || fail "$2: the recording's folder holds $(ls "$work/rec" | tr '\n' ' ')"
+    grep -qx "pref 1 $1" "$work/rec/game.demo" && tail -n 1 "$work/rec/game.demo" | grep -q '^# {"step":' ||
+        fail "$2: the recording is not complete: $(head -c 300 "$work/rec/game.demo")"
+}
+
 # The settings file beside the program holds the defaults with interval $1.
 saved_with()
 {
@@ -53,6 +63,7 @@ saved_with()
     [ "$got" = "$want" ] || fail "$2: settings file holds '$got', wanted '$want'"
 }
 
+mkdir "$work/rec"
 wait=200
 for sig in TERM HUP INT; do
     rm -f .pebblorama
@@ -63,6 +74,7 @@ for sig in TERM HUP INT; do
     app_wait || fail "SIG$sig: still running 10 s later"
     [ "$app_rc" -eq 0 ] || fail "SIG$sig: exit code $app_rc: $(cat "$work/stderr")"
     saved_with $wait "SIG$sig"
+    recorded $wait "SIG$sig"
 done
 
 # With the dialog open, what was typed there is forgotten as Cancel would, the rest is saved.
@@ -85,4 +97,5 @@ xvfb_pid=""
 app_wait || fail "the X server gone: still running 10 s later"
 [ "$app_rc" -eq 1 ] || fail "the X server gone: exit code $app_rc, expected 1: $(cat "$work/stderr")"
 saved_with 220 "the X server gone"
-echo "PASS: TERM, HUP, INT and a lost X server all leave the settings saved"
+recorded 220 "the X server gone"
+echo "PASS: TERM, HUP, INT and a lost X server all leave the settings saved and the recording complete"

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -213,12 +214,52 @@ TEST(Playing, AMalformedOrUnreadableRecordingIsRefusedBeforeAnything)
         EXPECT_EQ(error.rfind(path + ": " + c.message, 0), 0u) << error;
         EXPECT_FALSE(Playing());
     }
-    for (const std::string& path : {::testing::TempDir() + "no-such-folder/demo", ::testing::TempDir()}) {
+    // Only a regular file of at most MaxDemoBytes is read: a pipe would block, a device or a
+    // huge file fill the memory.
+    const std::string fifo = ::testing::TempDir() + "fifo" + std::to_string(getpid()), huge = Write("");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(MaxDemoBytes) + 1), 0);
+    const struct {
+        std::string path, reason;
+    } unread[] = {
+        {::testing::TempDir() + "no-such-folder/demo", ""},
+        {::testing::TempDir(), "a folder, not a regular file"},
+        {fifo, "a pipe, not a regular file"},
+        {"/dev/zero", "a character device, not a regular file"},
+        {huge, std::to_string(MaxDemoBytes + 1) + " bytes, more than the 64 MiB a recording may hold"},
+    };
+    for (const auto& c : unread) {
+        std::string error, warning;
+        EXPECT_FALSE(LoadDemo(c.path, {}, error, warning));
+        EXPECT_EQ(error.rfind("cannot read " + c.path + ": " + c.reason, 0), 0u) << error;
+    }
+    unlink(fifo.c_str());
+    unlink(huge.c_str());
+    EXPECT_FALSE(Playing());
+}
+
+// A bad line of megabytes, or of binary bytes, is quoted in part, with its length.
+TEST(Playing, ALongBadLineIsQuotedShortWithItsLength)
+{
+    const struct {
+        std::string line, quoted;
+    } cases[] = {
+        {std::string(1 << 20, 'x'), "unknown command '" + std::string(40, 'x') + "...': " + std::string(80, 'x') +
+                                        "... (a line of 1048576 bytes)"},
+        {"tick " + std::string(100, '7'), "N must be a decimal integer from 1 to 2147483647, not '" +
+                                              std::string(40, '7') + "...': tick " + std::string(75, '7') +
+                                              "... (a line of 105 bytes)"},
+        {std::string(5000, '\x1b'), "unknown command '\\x1b\\x1b"},
+        {std::string(79, 'e') + "\xc3\xa9x", "unknown command '" + std::string(40, 'e') + "...': " +
+                                               std::string(79, 'e') + "... (a line of 82 bytes)"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write("tick\n" + c.line + "\n");
         std::string error, warning;
         EXPECT_FALSE(LoadDemo(path, {}, error, warning));
-        EXPECT_EQ(error.rfind("cannot read " + path + ": ", 0), 0u) << error;
+        EXPECT_EQ(error.rfind(path + ": script line 2: " + c.quoted, 0), 0u) << error.substr(0, 400);
+        EXPECT_LT(error.size(), 600u);
     }
-    EXPECT_FALSE(Playing());
 }
 
 TEST(Printable, BytesATerminalWouldActOnAreEscaped)

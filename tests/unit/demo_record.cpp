@@ -1,11 +1,13 @@
 // Recording a game: the header start-up wrote, each handler's command in the order the
 // handlers ran, runs of ticks merged, a confirmed dialog as the prefs it stored, the final
-// state; a file that cannot be written.
+// state; an earlier recording kept until the game ends; a file that cannot be written.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,11 +143,11 @@ TEST(Recording, RunsOfTicksMergeInPlaceAndNeverCrossAPage)
         for (int k = 0; k <= round % 9; ++k) {
             Tick();
             ++ticks;
-            ASSERT_EQ(TicksIn(Read(path)), ticks) << "after tick " << ticks;
+            ASSERT_EQ(TicksIn(Read(RecordingFile())), ticks) << "after tick " << ticks;
         }
         Move(1000 + round, 1000, false);
     }
-    const std::string text = Read(path);
+    const std::string text = Read(RecordingFile());
     ASSERT_GT(text.size(), 3u * 4096);
     std::size_t at = 0;
     for (const std::string& l : Lines(text)) {
@@ -201,7 +203,7 @@ TEST(Recording, AConfirmedDialogWritesThePrefsItStoredACancelledOneNothing)
     });
     Tick();
     WithDialog([] { FrmOption->Button1->Click(); });
-    const auto lines = Lines(Read(path));
+    const auto lines = Lines(Read(RecordingFile()));
     const std::vector<std::string> body(lines.begin() + 7, lines.end());
     EXPECT_EQ(body, (std::vector<std::string>{"tick", "pref 1 250", "pref 2 30", "pref 3 20", "pref 4 9", "tick",
                                               "pref 1 250", "pref 2 30", "pref 3 20", "pref 4 9"}));
@@ -221,7 +223,7 @@ TEST(Recording, ADialogBeforeAnyOtherCommandStaysABodyCommand)
     });
     Script s;
     std::string error;
-    std::istringstream in(Read(path));
+    std::istringstream in(Read(RecordingFile()));
     ASSERT_TRUE(ParseScript(in, s, error)) << error;
     EXPECT_EQ(s.prefs, (std::vector<std::pair<int, std::int32_t>>{{0, 42}, {1, 100}, {2, 24}, {3, 20}, {4, 5}}));
     ASSERT_EQ(s.body.size(), 5u);
@@ -229,6 +231,38 @@ TEST(Recording, ADialogBeforeAnyOtherCommandStaysABodyCommand)
     EXPECT_EQ(s.body[0].button, 0);
     EXPECT_EQ(s.body[3].op, Op::Pref);
     EXPECT_EQ(s.body[3].b, 16);
+}
+
+// The new recording goes into a file of its own beside the old one and replaces it at the end,
+// with the old one's mode; through a symbolic link, the file it points to is replaced.
+TEST(Recording, AnEarlierRecordingStaysAsItWasUntilTheGameEnds)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = TempPath("earlier");
+    fs::create_directories(dir / "real");
+    for (const bool linked : {false, true}) {
+        const fs::path file = dir / "real" / "keep.demo", named = linked ? dir / "link.demo" : file;
+        std::ofstream(file, std::ios::binary) << "# an earlier game\ntick\n";
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        if (linked)
+            fs::create_symlink(file, named);
+        Record(named);
+        Tick();
+        Down(30, 30);
+        const fs::path writing = RecordingFile();
+        EXPECT_EQ(writing.parent_path(), file.parent_path());
+        EXPECT_NE(writing, file);
+        EXPECT_EQ(Read(file), "# an earlier game\ntick\n");
+        Close();
+        EXPECT_FALSE(fs::exists(writing));
+        EXPECT_EQ(Lines(Read(file)).at(8), "down 30 30 left");
+        EXPECT_EQ(fs::status(file).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(fs::is_symlink(named), linked);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+        ResetWorld();
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Recording, AFileThatCannotBeWrittenIsRefusedWithItsName)

@@ -240,7 +240,8 @@ TEST(MemoryInDemos, ARecordingHoldsTheSizePlayedAndADemoThatDoesNotFitIsRefused)
     Application->CreateForm(Form1);
     EXPECT_EQ(WX, 24);
     EXPECT_EQ(pref[2], 1000);
-    const std::string text = Slurp(rec);
+    const std::string text = Slurp(RecordingFile());
+    StopRecording();
     std::remove(rec.c_str());
     EXPECT_NE(text.find("pref 2 24\npref 3 20\n"), std::string::npos) << text;
     ASSERT_EQ(shown.size(), 1u);
