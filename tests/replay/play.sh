@@ -83,7 +83,14 @@ mkdir "$tmp/bin"
 cp "$game" "$tmp/bin/pebblorama"
 QT_QPA_PLATFORM=offscreen "$tmp/bin/pebblorama" --record "$tmp/killed" 2> "$tmp/err" &
 pid=$!
-sleep 2
+# Killed once a few ticks are in the file, waiting up to 30 s for them.
+ticks() { cat "$tmp/killed" 2>/dev/null | awk '$1 == "tick" { n += NF > 1 ? $2 : 1 } END { print n + 0 }'; }
+tries=300
+while [ "$(ticks)" -lt 6 ] && [ $tries -gt 0 ] && kill -0 $pid 2>/dev/null; do
+  sleep 0.1
+  tries=$((tries - 1))
+done
+[ "$(ticks)" -ge 6 ] || fail "the recorder wrote $(ticks) ticks in 30 s: $(cat "$tmp/err")"
 kill -KILL $pid
 wait $pid 2>/dev/null
 "$(dirname "$game")/tools/replay/pebblorama-replay" < "$tmp/killed" > "$tmp/killed.jsonl" ||
