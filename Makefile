@@ -13,14 +13,14 @@ all: build
 deps:
 	@tools/deps.sh
 
-# The one set of flags for $(BUILD), whichever command configures it, so that `make run` and
-# `make test` never rebuild what the other built. Warnings are errors, as in CI.
-BUILD_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_WERROR=ON
+# The flags of each tree are written once, as the presets in CMakePresets.json: $(BUILD) is
+# configured from `default` whichever command does it, so that `make run` and `make test` never
+# rebuild what the other built (warnings are errors, as in CI), and $(ASAN_BUILD) from `asan`.
 # A new $(BUILD) leaves the tests out (their packages may be missing); `make test` adds them,
 # which builds nothing the game needs again.
 configure:
-	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(BUILD_FLAGS) > /dev/null; \
-	 else cmake -S . -B $(BUILD) $(BUILD_FLAGS) -DPEBBLORAMA_TESTS=OFF; fi
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake --preset default -B $(BUILD) > /dev/null; \
+	 else cmake --preset default -B $(BUILD) -DPEBBLORAMA_TESTS=OFF; fi
 
 # The game alone.
 game:
@@ -47,7 +47,7 @@ display:
 # the logs go to $(BUILD)/test-logs and a short summary ends the output.
 test:
 	@tools/deps.sh test
-	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) BUILD_FLAGS="$(BUILD_FLAGS)" \
+	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) \
 	 SOAK_TICKS=50000 FUZZ_FILES=20000 tools/test.sh
 
 # The game, its desktop entry, icons, metadata and manual page under PREFIX (default
@@ -80,7 +80,7 @@ package:
 # One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor.
 bench:
 	@tools/deps.sh bench
-	@[ -f build-bench/CMakeCache.txt ] || cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPEBBLORAMA_BENCH=ON -DPEBBLORAMA_TESTS=OFF
+	@[ -f build-bench/CMakeCache.txt ] || cmake --preset bench
 	@cmake --build build-bench -j $(JOBS) --target bench_tick
 	QT_QPA_PLATFORM=offscreen build-bench/bench/bench_tick
 
@@ -90,10 +90,9 @@ soak:
 # Random games and random settings files in the sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), optimised so that many ticks fit in the time.
 SAN_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tools/soak/lsan.supp:print_suppressions=0
-ASAN_FLAGS = $(BUILD_FLAGS) -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON
 long-run:
 	@tools/deps.sh test
-	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) > /dev/null
+	@cmake --preset asan -B $(ASAN_BUILD) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak pebblorama-prefs-fuzz
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-prefs-fuzz --files $(FUZZ_FILES)
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks $(SOAK_TICKS) --jobs $(JOBS)
@@ -102,7 +101,7 @@ long-run:
 # real X server, and the install tests stay in the plain build).
 sanitized-tests:
 	@tools/deps.sh test
-	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) > /dev/null
+	@cmake --preset asan -B $(ASAN_BUILD) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SAN_RUN) ctest --output-on-failure -j $(JOBS) -LE "e2e|install"
 

@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "demo/printable.h"
-
-// PEBBLORAMA_VERSION is the project's version, set by the build.
+#include "version.h"
 
 const std::vector<TCommandOption> CommandOptions = {
     {"help", "h", "", "Show this help and exit."},
@@ -34,7 +33,7 @@ int HandleCommandLine(int argc, const char* const* argv)
         return 0;
     }
     if (CommandLine.Has("version")) {
-        std::printf("pebblorama %s\n", PEBBLORAMA_VERSION);
+        std::printf("pebblorama %s\n", GameVersion);
         return 0;
     }
     return -1;

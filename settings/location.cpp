@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "settings/prefs.h"
+#include "version.h"
 
 namespace {
 
@@ -21,12 +22,11 @@ std::string RealExePath()
     return path;
 }
 
-// PEBBLORAMA_GAMES_FOLDERS: the games folder under the configured install prefix and under the
-// package's, joined by ':'; set by the build. Each also as the file system resolves it.
+// The games folders the build was configured for, each also as the file system resolves it.
 std::vector<std::string> BuildGamesFolders()
 {
     std::vector<std::string> out;
-    const std::string all = PEBBLORAMA_GAMES_FOLDERS;
+    const std::string all = InstalledGamesFolders;
     for (std::size_t from = 0; from <= all.size();) {
         const std::size_t colon = std::min(all.find(':', from), all.size());
         const std::string folder = all.substr(from, colon - from);

@@ -6,7 +6,6 @@
 BUILD=${BUILD:-build}
 ASAN_BUILD=${ASAN_BUILD:-build-asan}
 JOBS=${JOBS:-$(nproc)}
-BUILD_FLAGS=${BUILD_FLAGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEBBLORAMA_WERROR=ON}
 SOAK_TICKS=${SOAK_TICKS:-50000}
 FUZZ_FILES=${FUZZ_FILES:-20000}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -99,9 +98,9 @@ long_stage()
 san_run() { QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$root/tools/soak/lsan.supp:print_suppressions=0 "$@"; }
 
 echo "make test: building and testing; the logs go to $logs/"
-# shellcheck disable=SC2086  # the flags are words
-step configure.log "configuring $BUILD" cmake -S . -B "$BUILD" $BUILD_FLAGS -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON &&
-    step configure.log "configuring $ASAN_BUILD" cmake -S . -B "$ASAN_BUILD" $BUILD_FLAGS -DPEBBLORAMA_SANITIZE=ON -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON ||
+# The flags are the presets' (CMakePresets.json), the same `make run` builds $BUILD with.
+step configure.log "configuring $BUILD" cmake --preset default -B "$BUILD" -DPEBBLORAMA_TESTS=ON -DPEBBLORAMA_TOOLS=ON &&
+    step configure.log "configuring $ASAN_BUILD" cmake --preset asan -B "$ASAN_BUILD" ||
     { echo "make test: configuring failed:"; tail -n 20 "$logs/configure.log"; exit 1; }
 
 ctest_stage "$BUILD/, every test (unit, window, replay, end-to-end under Xvfb, install)" \

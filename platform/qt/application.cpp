@@ -18,6 +18,7 @@
 
 #include "game/seams.h"
 #include "platform/qt/peers.h"
+#include "version.h"
 
 namespace {
 TApplication theApplication;
@@ -85,10 +86,10 @@ void TApplication::Initialize(int& argc, char** argv)
     // The main form's close ends the loop, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     // Docks and task bars match the window to the installed desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(PEBBLORAMA_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     // Every window without an icon of its own shows this one, the dialog included.
     QIcon icon;
-    for (const int size : {PEBBLORAMA_ICON_SIZES})
+    for (const int size : IconSizes)
         icon.addFile(QStringLiteral(":/assets/icon/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }

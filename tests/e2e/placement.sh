@@ -10,7 +10,7 @@ XVFB_SCREEN=640x480x24
 . "$(dirname "$0")/../support/xserver.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
-need_tools Xvfb xdotool xwininfo
+need_tools Xvfb xdotool xwininfo xprop
 session_with_copy "$bin"
 
 # The settings file for a playfield of $1 x $2 cells, other values the defaults.
@@ -94,9 +94,18 @@ for round in 1 2; do
 done
 
 # File opened with the mouse, closed with Esc; the next Esc quits.
+menu_open()
+{
+    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _MENU && return 0
+    done
+    return 1
+}
 xdotool mousemove --window "$main" 15 8 click 1
-sleep 0.5
+poll 50 menu_open || fail "the click on File did not open the menu"
 xdotool key --clearmodifiers Escape
+poll 50 eval '! menu_open' || fail "Esc did not close the menu"
+# Had the main window taken the Esc as well, it would be ending by now.
 sleep 0.3
 kill -0 "$app_pid" 2>/dev/null || fail "the Esc that closed the menu ended the program"
 quit

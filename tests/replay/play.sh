@@ -125,7 +125,8 @@ pid=$!
 # Ticks every 100 ms from the start: 20 of them make a line "tick 20".
 grown() { grep -qs '^tick [2-9][0-9]' "$tmp"/kill/game.demo.*; }
 i=0
-while ! grown && [ $i -lt 200 ]; do sleep 0.1; i=$((i + 1)); done
+while ! grown && [ $i -lt 300 ] && kill -0 $pid 2>/dev/null; do sleep 0.1; i=$((i + 1)); done
+grown || fail "the recorder wrote no run of 20 ticks in 30 s: $(cat "$tmp/err")"
 kill -KILL $pid
 wait $pid 2>/dev/null
 cmp -s "$tmp/kill/game.demo" "$tmp/keep.copy" || fail "a killed recorder changed the earlier recording"

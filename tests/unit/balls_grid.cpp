@@ -15,6 +15,7 @@
 #include "game/snapshot.h"
 #include "game/state.h"
 #include "game/tick.h"
+#include "tests/support/hash.h"
 #include "tests/support/rules_fixture.h"
 
 namespace {
@@ -30,29 +31,7 @@ struct World {
     {
         state.Take();
         for (int s = 0; s < 4; ++s)
-            pictures[s] = Hash(Surface[s]);
-    }
-
-    // Four independent multiply-xor lanes over pairs of pixels, each step one-to-one: fast, and
-    // one changed pixel always changes the hash.
-    static std::uint64_t Hash(TCanvas* c)
-    {
-        const std::size_t n = static_cast<std::size_t>(c->Width()) * c->Height();
-        static std::vector<TPixel> all;  // kept, as a new one each time would be new pages each time
-        all.resize(n);
-        c->Read(Rect(0, 0, c->Width(), c->Height()), all.data(), static_cast<std::size_t>(c->Width()));
-        const TPixel* p = all.data();
-        std::uint64_t lane[4] = {1, 2, 3, 4};
-        std::size_t k = 0;
-        for (; k + 8 <= n; k += 8)
-            for (int j = 0; j < 4; ++j)
-                lane[j] = (lane[j] ^ (p[k + 2 * j] | std::uint64_t{p[k + 2 * j + 1]} << 32)) * 0x9E3779B97F4A7C15ull;
-        for (; k < n; ++k)
-            lane[0] = (lane[0] ^ p[k]) * 0x9E3779B97F4A7C15ull;
-        std::uint64_t h = lane[0];
-        for (int j = 1; j < 4; ++j)
-            h = (h ^ lane[j]) * 0x9E3779B97F4A7C15ull;
-        return h;
+            pictures[s] = HashPixels(Surface[s]);
     }
 
     bool operator==(const World&) const = default;

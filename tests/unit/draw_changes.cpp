@@ -18,58 +18,10 @@
 #include "game/random.h"
 #include "game/seams.h"
 #include "tests/support/fixture.h"
+#include "tests/support/hash.h"
 #include "tests/unit/game_scene.h"
 
 namespace {
-
-// A polynomial in eight lanes side by side, so the hash keeps up with memory: any change of a
-// word, or words trading places, changes it.
-std::uint64_t Hash(const void* data, std::size_t bytes, std::uint64_t h)
-{
-    constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
-    const auto* p = static_cast<const unsigned char*>(data);
-    std::uint64_t lane[8];
-    for (int k = 0; k < 8; ++k)
-        lane[k] = h + static_cast<std::uint64_t>(k);
-    std::size_t i = 0;
-    for (; i + 64 <= bytes; i += 64) {
-        std::uint64_t w[8];
-        std::memcpy(w, p + i, 64);
-        for (int k = 0; k < 8; ++k)
-            lane[k] = (lane[k] + w[k]) * K;
-    }
-    for (; i < bytes; ++i)
-        lane[0] = (lane[0] + p[i]) * K;
-    std::uint64_t r = 0;
-    for (std::uint64_t l : lane)
-        r = (r ^ l ^ (l >> 29)) * K;
-    return r;
-}
-
-std::uint64_t Hash(TCanvas* c)
-{
-    // Two pixels a word in eight lanes, reading the canvas in place: copying it out first
-    // would double the time, and more under the sanitizers.
-    constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
-    std::uint64_t lane[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    auto word = [](const TPixel* p) { return p[0] | std::uint64_t{p[1]} << 32; };
-    for (int y = 0; y < c->Height(); ++y)
-        for (int x = 0, n = 0; x < c->Width(); x += n) {
-            const TPixel* p = c->Run(x, y, n);
-            int i = 0;
-            for (; i + 16 <= n; i += 16)
-                for (int j = 0; j < 8; ++j)
-                    lane[j] = (lane[j] + word(p + i + 2 * j)) * K;
-            for (int j = 0; i + 2 <= n; i += 2, ++j)
-                lane[j] = (lane[j] + word(p + i)) * K;
-            if (i < n)
-                lane[7] = (lane[7] + p[i]) * K;
-        }
-    std::uint64_t r = 0;
-    for (std::uint64_t l : lane)
-        r = (r ^ l ^ (l >> 29)) * K;
-    return r;
-}
 
 const char* const SurfaceName[] = {"frame Image1", "background Image3", "view PaintBox1", "sheet Image2", "game state"};
 
@@ -83,15 +35,15 @@ struct Picture {
 
 Picture Take(const char* after)
 {
-    std::uint64_t s = Hash(g1, static_cast<std::size_t>(WX) * WY, 2);
+    std::uint64_t s = HashBytes(g1, static_cast<std::size_t>(WX) * WY, 2);
     for (int i = 0; i < BallSlots; ++i)
         if (t[i] != bkNone) {
             const std::int32_t ball[] = {i, t[i], tx[i], ty[i], th[i]};
-            s = Hash(ball, sizeof ball, s);
+            s = HashBytes(ball, sizeof ball, s);
         }
     const std::int32_t counters[] = {sc, pw, tl, macht, lv, up, upc, die, me, mo, ik};
-    s = Hash(counters, sizeof counters, s);
-    return {{Hash(Frame()), Hash(Background()), Hash(View()), Hash(Sheet()), s}, after, mo};
+    s = HashBytes(counters, sizeof counters, s);
+    return {{HashPixels(Frame()), HashPixels(Background()), HashPixels(View()), HashPixels(Sheet()), s}, after, mo};
 }
 
 // One random game, played the same way whatever path draws it.

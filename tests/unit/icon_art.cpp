@@ -17,11 +17,11 @@
 #include "tests/support/fixture.h"
 #include "tests/unit/window_peers.h"
 #include "tools/sheetgen/art.h"
+#include "version.h"
 
 namespace {
 
 const std::filesystem::path SourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-const int Sizes[] = {PEBBLORAMA_ICON_SIZES};  // the build's list
 
 std::vector<sheetgen::Icon> Drawings()
 {
@@ -47,7 +47,7 @@ std::string IconError(const std::string& text)
 TEST(IconArt, CommittedIconsAreWhatTheArtMakes)
 {
     const auto drawings = Drawings();
-    for (const int size : Sizes) {
+    for (const int size : IconSizes) {
         const auto png = SourceRoot / "assets" / "icon" / (std::to_string(size) + ".png");
         const QImage committed = QImage(QString::fromStdString(png.string())).convertToFormat(QImage::Format_RGBA8888);
         ASSERT_EQ(committed.size(), QSize(size, size)) << png;
@@ -110,7 +110,7 @@ TEST(IconWindows, BothWindowsShowTheIconAndTheDesktopEntryIsNamed)
     Application->CreateForm(FrmOption);
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.pebblorama.Pebblorama"));
     const QIcon icon = QApplication::windowIcon();
-    for (const int size : Sizes)
+    for (const int size : IconSizes)
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     for (TForm* f : {static_cast<TForm*>(Form1), static_cast<TForm*>(FrmOption)}) {
         const QImage shown = Window(f)->windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_RGBA8888);
