@@ -50,9 +50,9 @@ test:
 	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) BUILD_FLAGS="$(BUILD_FLAGS)" \
 	 SOAK_TICKS=50000 FUZZ_FILES=20000 tools/test.sh
 
-# The game, its desktop entry, icons, metadata and manual page under PREFIX (default
-# /usr/local; DESTDIR works as usual): the game lands in PREFIX/games, stripped. Only the game
-# is built. The prefix is configured, not only given to the install, so that the game knows the
+# The game, its desktop entry, icons, metadata, manual page and how-to-play picture under
+# PREFIX (default /usr/local; DESTDIR works as usual): the game lands in PREFIX/games,
+# stripped. Only the game is built. The prefix is configured, not only given to the install, so that the game knows the
 # folder it is installed into and keeps its settings in the player's configuration folder there.
 install:
 	@tools/deps.sh build
