@@ -50,9 +50,9 @@ test:
 	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) \
 	 SOAK_TICKS=50000 FUZZ_FILES=20000 tools/test.sh
 
-# The game, its desktop entry, icons, metadata and manual page under PREFIX (default
-# /usr/local; DESTDIR works as usual): the game lands in PREFIX/games, stripped. Only the game
-# is built. The prefix is configured, not only given to the install, so that the game knows the
+# The game, its desktop entry, icons, metadata, manual page and how-to-play picture under
+# PREFIX (default /usr/local; DESTDIR works as usual): the game lands in PREFIX/games,
+# stripped. Only the game is built. The prefix is configured, not only given to the install, so that the game knows the
 # folder it is installed into and keeps its settings in the player's configuration folder there.
 # What is installed where is recorded in INSTALL_RECORDS, for `make uninstall`.
 # The shell makes the prefix absolute, as make's abspath would split it at a space.

@@ -19,13 +19,15 @@
 
 TForm1* Form1;
 
-const THandler<TForm1> Form1Handlers[8] = {
+const THandler<TForm1> Form1Handlers[10] = {
     {"Timer1Timer", &TForm1::Timer1Timer},
     {"FormClose", &TForm1::FormClose},
     {"Reset1Click", &TForm1::Reset1Click},
     {"Option1Click", &TForm1::Option1Click},
     {"Quit1Click", &TForm1::Quit1Click},
     {"Pause1Click", &TForm1::Pause1Click},
+    {"HowToPlay1Click", &TForm1::HowToPlay1Click},
+    {"About1Click", &TForm1::About1Click},
     {"PaintBox1MouseDown", &TForm1::PaintBox1MouseDown},
     {"PaintBox1MouseMove", &TForm1::PaintBox1MouseMove},
 };
@@ -86,6 +88,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
     Quit1 = Component<TMenuItem>("Quit1");
     Reset1 = Component<TMenuItem>("Reset1");
     Pause1 = Component<TMenuItem>("Pause1");
+    Help1 = Component<TMenuItem>("Help1");
+    HowToPlay1 = Component<TMenuItem>("HowToPlay1");
+    About1 = Component<TMenuItem>("About1");
     PaintBox1 = Component<TPaintBox>("PaintBox1");
 
     // Cleared first: a start that threw after choosing must not leave the choice to this one.

@@ -17,6 +17,9 @@ public:
     TMenuItem* Quit1;
     TMenuItem* Reset1;
     TMenuItem* Pause1;
+    TMenuItem* Help1;
+    TMenuItem* HowToPlay1;
+    TMenuItem* About1;
     TPaintBox* PaintBox1;  // the view
 
     // Handlers, bound by name from the layout.
@@ -26,6 +29,8 @@ public:
     void Option1Click(TObject* Sender);
     void Quit1Click(TObject* Sender);
     void Pause1Click(TObject* Sender);
+    void HowToPlay1Click(TObject* Sender);
+    void About1Click(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
 
@@ -54,4 +59,4 @@ extern TForm1* Form1;
 void ChooseRunSize();
 
 // The handler names a layout may use for the main window.
-extern const THandler<TForm1> Form1Handlers[8];
+extern const THandler<TForm1> Form1Handlers[10];

@@ -3,13 +3,16 @@
 #include <cstring>
 #include <stdexcept>
 
-const TDemoRule DemoRules[8] = {
+const TDemoRule DemoRules[10] = {
     {"Timer1Timer", TRecordAs::Tick, TPlayAs::Plays},
     {"FormClose", TRecordAs::End, TPlayAs::Ignored},
     {"Reset1Click", TRecordAs::Reset, TPlayAs::Ignored},
     {"Option1Click", TRecordAs::Prefs, TPlayAs::Ignored},
     {"Quit1Click", TRecordAs::Nothing, TPlayAs::Live},
     {"Pause1Click", TRecordAs::Pause, TPlayAs::Ignored},
+    // Help changes nothing of the game, and the game stands still while it is open.
+    {"HowToPlay1Click", TRecordAs::Nothing, TPlayAs::Live},
+    {"About1Click", TRecordAs::Nothing, TPlayAs::Live},
     {"PaintBox1MouseDown", TRecordAs::Down, TPlayAs::Ignored},
     {"PaintBox1MouseMove", TRecordAs::Move, TPlayAs::Ignored},
 };

@@ -26,7 +26,7 @@ struct TDemoRule {
     TPlayAs play;
 };
 
-extern const TDemoRule DemoRules[8];
+extern const TDemoRule DemoRules[10];
 
 // The row for the handler of that name; throws std::logic_error for a name without one.
 const TDemoRule& DemoRule(const std::string& handler);

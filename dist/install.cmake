@@ -19,13 +19,29 @@ install(CODE "file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTAL
   file(REMOVE_RECURSE \"\${PEBBLORAMA_DESKTOP_DIR}\")")
 # The version and the release date, from CMakeLists.txt.
 configure_file(dist/${PEBBLORAMA_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.metainfo.xml @ONLY)
-configure_file(dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6 @ONLY)
+# The manual page's template keeps the picture's place open for the prefix of each install.
+set(PEBBLORAMA_PICTURE @PEBBLORAMA_PICTURE@)
+configure_file(dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6.in @ONLY)
+include(dist/manual-page.cmake)
+pebblorama_manual_page(${CMAKE_BINARY_DIR}/dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6
+  ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${PEBBLORAMA_ICON_SIZES})
   install(FILES assets/icon/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${PEBBLORAMA_APP_ID}.png)
 endforeach()
-install(FILES ${CMAKE_BINARY_DIR}/dist/pebblorama.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Written under a name of its own for each install, so that installs side by side, to other
+# prefixes, do not share one file.
+install(CODE "include(\"${CMAKE_SOURCE_DIR}/dist/manual-page.cmake\")
+  string(RANDOM LENGTH 16 tag)
+  set(dir \"${CMAKE_BINARY_DIR}/dist/install-\${tag}\")
+  pebblorama_manual_page(\"${CMAKE_BINARY_DIR}/dist/pebblorama.6.in\" \"\${dir}/pebblorama.6\"
+    \"\${CMAKE_INSTALL_PREFIX}\" \"${CMAKE_INSTALL_DOCDIR}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\" TYPE FILE
+    FILES \"\${dir}/pebblorama.6\")
+  file(REMOVE_RECURSE \"\${dir}\")")
+# The how-to-play picture, which the manual page names; the game has its own copy built in.
+install(FILES docs/how-to-play.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME pebblorama)
 set(CPACK_PACKAGE_VENDOR "The Pebblorama developers")

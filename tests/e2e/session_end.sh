@@ -1,8 +1,8 @@
 #!/bin/bash
 # The session ends under a running game: TERM, HUP and INT close it as Quit does (settings
-# saved, exit code 0), also with the options dialog open; an X server that goes away still
-# leaves the settings saved, and the toolkit's exit code 1. Each after a change in the dialog,
-# and each recording the game over an earlier recording, which it replaces complete.
+# saved, exit code 0), also with the options dialog or the help open; an X server that goes
+# away still leaves the settings saved, and the toolkit's exit code 1. Each after a change in
+# the dialog, and each recording the game over an earlier recording, which it replaces complete.
 # Usage: session_end.sh PATH_TO_PEBBLORAMA
 set -u
 bin=$(readlink -f "$1")
@@ -86,6 +86,23 @@ kill -TERM "$app_pid"
 app_wait || fail "SIGTERM with the dialog open: still running 10 s later"
 [ "$app_rc" -eq 0 ] || fail "SIGTERM with the dialog open: exit code $app_rc: $(cat "$work/stderr")"
 saved_with 210 "SIGTERM with the dialog open"
+
+# With How to play open (Alt+H, then H), the same.
+open_help() { viewable_now 'Pebblorama - How to play'; }
+rm -f .pebblorama
+start
+set_wait 215
+for _ in 1 2 3 4 5; do
+    focus "$main" || fail "the main window did not get the focus"
+    xdotool key alt+h
+    xdotool key h
+    poll 20 open_help && break
+done
+open_help || fail "Alt+H, H did not open How to play"
+kill -TERM "$app_pid"
+app_wait || fail "SIGTERM with the help open: still running 10 s later"
+[ "$app_rc" -eq 0 ] || fail "SIGTERM with the help open: exit code $app_rc: $(cat "$work/stderr")"
+saved_with 215 "SIGTERM with the help open"
 
 # The X server killed under the game.
 rm -f .pebblorama

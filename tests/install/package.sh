@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the .deb from the build folder and checks its control fields, its file list and lintian.
+# Builds the .deb from the build folder and checks its control fields, its file list, the
+# manual page naming the how-to-play picture where the package puts it, and lintian.
 # Usage: PEBBLORAMA_ICON_SIZES='16 24 ...' package.sh BUILD_FOLDER (CTest gives the build's sizes)
 build=$1
 id=io.github.pebblorama.Pebblorama
@@ -46,6 +47,7 @@ awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sort >"$work/got"
   echo ./usr/share/applications/$id.desktop
   echo ./usr/share/doc/pebblorama/changelog.gz
   echo ./usr/share/doc/pebblorama/copyright
+  echo ./usr/share/doc/pebblorama/how-to-play.png
   for s in $sizes; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$id.png; done
   echo ./usr/share/man/man6/pebblorama.6.gz
   echo ./usr/share/metainfo/$id.metainfo.xml
@@ -57,6 +59,8 @@ grep -q ' ./usr/games/pebblorama$' "$work/contents" && grep ' ./usr/games/pebblo
 dpkg-deb -x "$deb" "$work/tree" || fail "cannot unpack the package"
 grep -qx 'Exec=/usr/games/pebblorama' "$work/tree/usr/share/applications/$id.desktop" ||
   fail "the package's menu entry has $(grep '^Exec=' "$work/tree/usr/share/applications/$id.desktop")"
+zcat "$work/tree/usr/share/man/man6/pebblorama.6.gz" | grep -qF '.I \%/usr/share/doc/pebblorama/how\-to\-play.png' ||
+  fail "the package's manual page does not name /usr/share/doc/pebblorama/how-to-play.png"
 
 lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
 grep -E '^E: ' "$work/lintian" && fail "lintian reports errors"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs into a staging folder with DESTDIR, and into plain prefixes, and checks the trees:
 # the exact file list, the validators, the menu entry's path to the game, every icon size
-# square, the manual page rendering, the game stripped where `make install` strips it.
+# square, the manual page rendering and naming the installed how-to-play picture, the game
+# stripped where `make install` strips it.
 # Usage: PEBBLORAMA_ICON_SIZES='16 24 ...' tree.sh BUILD_FOLDER (CTest gives the build's sizes)
 build=$1
 id=io.github.pebblorama.Pebblorama
@@ -24,6 +25,7 @@ root=$work/stage/usr
 {
   echo games/pebblorama
   echo share/applications/$id.desktop
+  echo share/doc/pebblorama/how-to-play.png
   for s in $sizes; do echo share/icons/hicolor/${s}x$s/apps/$id.png; done
   echo share/man/man6/pebblorama.6
   echo share/metainfo/$id.metainfo.xml
@@ -51,9 +53,19 @@ warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
 [ -z "$warnings" ] || fail "groff warns: $warnings"
 MANWIDTH=80 man -l "$page" >"$work/page" 2>"$work/man.err" || fail "man -l: $(cat "$work/man.err")"
 [ -s "$work/man.err" ] && fail "man -l warns: $(cat "$work/man.err")"
-for word in 'HOW TO PLAY' CONTROLS FILES 'EXIT STATUS' XDG_CONFIG_HOME --help --version Wait Tutu; do
+for word in 'HOW TO PLAY' CONTROLS FILES 'EXIT STATUS' XDG_CONFIG_HOME --help --version Wait Tutu \
+  /usr/share/doc/pebblorama/how-to-play.png 'Help menu'; do
   grep -q -- "$word" "$work/page" || fail "the manual page says nothing of $word"
 done
+source=$(sed -n 's/^pebblorama_SOURCE_DIR:STATIC=//p' "$build/CMakeCache.txt")
+cmp -s "$root/share/doc/pebblorama/how-to-play.png" "$source/docs/how-to-play.png" ||
+  fail "the installed how-to-play picture is not docs/how-to-play.png"
+
+# The manual page names the picture under the prefix it is installed to, spelt for roff.
+names_picture() {
+  picture=$(printf '%s' "$1/share/doc/pebblorama/how-to-play.png" | sed 's/-/\\-/g')
+  grep -qF ".I \\%$picture" "$1/share/man/man6/pebblorama.6"
+}
 
 # A plain prefix, no DESTDIR, stripped as `make install` does: the same tree there, and a menu
 # entry that starts the game in it, in quotes where the path has a space.
@@ -68,7 +80,8 @@ for prefix in "$work/opt" "$work/my games"; do
     *) want_exec="Exec=$prefix/games/pebblorama" ;;
   esac
   grep -qxF "$want_exec" "$entry" || fail "under $prefix the entry has $(grep '^Exec=' "$entry"), not $want_exec"
+  names_picture "$prefix" || fail "the manual page under $prefix does not name the picture there"
   readelf -S "$prefix/games/pebblorama" | grep -q '\.debug_info' && fail "the game under $prefix keeps its debug information"
   "$prefix/games/pebblorama" --version | grep -q '^pebblorama ' || fail "the game under $prefix does not answer --version"
 done
-echo "PASS: staged and prefixed trees complete, validators clean, icons square, manual page renders"
+echo "PASS: staged and prefixed trees complete, validators clean, icons square, manual page renders and names the picture"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <QTimer>
 
 #include "app/frm_option.h"
@@ -38,4 +40,29 @@ void WithDialog(const std::function<void()>& inside)
     });
     watchdog.start(10000);
     Form1->Option1->Click();
+}
+
+void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
+{
+    bool ran = false;
+    // Looks without waiting, so that `open` may take its own steps meanwhile (a menu first).
+    QTimer up;
+    QObject::connect(&up, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            up.stop();
+            ran = true;
+            inside(w);
+        }
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the modal window was left open";
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    up.start(5);
+    watchdog.start(10000);
+    open();
+    EXPECT_TRUE(ran) << "no modal window opened";
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 #include "app/form1.h"
 #include "game/state.h"
 #include "tests/support/rules_fixture.h"
@@ -21,3 +23,8 @@ void ResetWorld();
 // Chooses Option from the menu and runs `inside` once the dialog is open. `inside` must
 // close it; a dialog left open is cancelled after a while so that the test fails, not hangs.
 void WithDialog(const std::function<void()>& inside);
+
+// Runs `open`, which shows a modal window (the help, the About box), and `inside` with that
+// window once it is up. `inside` must close it; a window left open is closed after a while so
+// that the test fails, not hangs.
+void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,12 +112,34 @@ TEST(Playing, TheCaptionNamesTheDemoAndItsEndAndTheIgnoredCommandsAreGreyedOut)
     EXPECT_EQ(Form1->Caption(), name);
     for (TMenuItem* item : {Form1->Reset1, Form1->Pause1, Form1->Option1})
         EXPECT_FALSE(item->Enabled()) << item->Caption();
-    EXPECT_TRUE(Form1->Quit1->Enabled());
+    for (TMenuItem* item : {Form1->Quit1, Form1->HowToPlay1, Form1->About1})
+        EXPECT_TRUE(item->Enabled()) << item->Caption();
     Fire();
     EXPECT_EQ(Form1->Caption(), name);
     ASSERT_TRUE(ToTheEnd());
     EXPECT_EQ(Form1->Caption(), name + " (ended)");
     EXPECT_FALSE(Form1->Reset1->Enabled());
+}
+
+// Help changes nothing of the game: the demo stands still while it is open and goes on after;
+// an ended demo stays ended.
+TEST(Playing, HelpStopsTheDemoWhileItIsOpenAndLeavesAnEndedOneEnded)
+{
+    Play("seed 2\ntick 3\n");
+    Fire();
+    const std::string before = StateLine();
+    for (TMenuItem* item : {Form1->HowToPlay1, Form1->About1}) {
+        WithModal([item] { item->Click(); },
+                  [](QWidget* help) {
+                      EXPECT_FALSE(Form1->Timer1->Enabled());
+                      help->close();
+                  });
+        EXPECT_TRUE(Form1->Timer1->Enabled()) << item->Name;
+        EXPECT_EQ(StateLine(), before) << item->Name;
+    }
+    ASSERT_TRUE(ToTheEnd());
+    WithModal([] { Form1->HowToPlay1->Click(); }, [](QWidget* help) { help->close(); });
+    EXPECT_FALSE(Form1->Timer1->Enabled()) << "an ended demo stays ended";
 }
 
 TEST(Playing, TheRecordedIntervalAndItsChangesAreDividedByTheSpeed)

@@ -3,6 +3,8 @@
 // state; an earlier recording kept until the game ends; a file that cannot be written.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +131,23 @@ TEST(Recording, HeaderThenEveryCommandInTheOrderItsHandlerRanThenTheFinalState)
     EXPECT_EQ(s.prefs.size(), 5u);
     EXPECT_EQ(s.seed, 7u);
     EXPECT_EQ(s.body.size(), 10u);
+}
+
+// Help changes nothing of the game, so a recording holds nothing of it: the ticks on either
+// side stay one run.
+TEST(Recording, HelpLeavesNoLineAndARunOfTicksWhole)
+{
+    const std::string path = TempPath("rec");
+    Record(path);
+    Tick();
+    for (TMenuItem* item : {Form1->HowToPlay1, Form1->About1})
+        WithModal([item] { item->Click(); }, [](QWidget* help) { help->close(); });
+    Tick();
+    Close();
+    const auto lines = Lines(Read(path));
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[7], "tick 2");
+    EXPECT_EQ(lines[8].rfind("# {\"step\":2,\"cmd\":\"tick\",", 0), 0u) << lines[8];
 }
 
 // A run's line is counted up in place at every tick, so the file always replays every tick

@@ -1,5 +1,6 @@
 // The how-to-play picture: the committed one is what the sheet and its legend make, the legend
-// names every sprite a player meets, and the README and the manual page say the same lines.
+// names every sprite a player meets, its piece of field is the game's own, and the README and
+// the manual page say the same lines.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/unit/game_scene.h"
 #include "tools/sheetgen/art.h"
 
 namespace {
@@ -43,6 +45,14 @@ sheetgen::Sheet CommittedSheet()
     return sheet;
 }
 
+std::vector<sheetgen::LegendEntry> Only(sheetgen::LegendEntry::Kind kind)
+{
+    std::vector<sheetgen::LegendEntry> out;
+    for (const auto& e : Legend())
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
 std::string LegendError(const std::string& text)
 {
     try {
@@ -71,7 +81,7 @@ TEST(HowToPlay, CommittedPictureIsWhatTheSheetAndTheLegendMake)
 TEST(HowToPlay, TheLegendShowsEverySpriteAPlayerMeetsOnce)
 {
     std::multiset<std::pair<int, int>> shown;
-    for (const auto& e : Legend()) shown.insert({e.row, e.col});
+    for (const auto& e : Only(sheetgen::LegendEntry::Sprite)) shown.insert({e.row, e.col});
     std::multiset<std::pair<int, int>> want;
     for (int kind = 1; kind <= 4; ++kind) want.insert({0, kind});          // balls and birds
     for (int kind = 1; kind <= 4; ++kind) want.insert({0, 6 + 2 * kind});  // diggers
@@ -85,6 +95,7 @@ TEST(HowToPlay, TheReadmeAndTheManualPageSayEveryLine)
 {
     const std::string readme = Read(SourceRoot / "README.md"), page = Read(SourceRoot / "dist" / "pebblorama.6.in");
     for (const auto& e : Legend()) {
+        if (e.kind == sheetgen::LegendEntry::Row) continue;
         EXPECT_NE(readme.find(e.text), std::string::npos) << "README.md lacks: " << e.text;
         EXPECT_NE(page.find(e.text), std::string::npos) << "the manual page lacks: " << e.text;
     }
@@ -130,6 +141,88 @@ TEST(HowToPlay, SpritesAreDoubledAndTextIsSetInTheSheetsFont)
     EXPECT_EQ(at(text + 3 * advance + advance - 1, textTop + 23), (C{255, 255, 255}));
 }
 
+// The picture's first rows are the top of the field as a new game shows it: walls at the sides,
+// the score line where the game prints it, and the first ball where it first shows.
+TEST(HowToPlay, ThePicturesFieldIsTheGamesOwn)
+{
+    std::vector<sheetgen::LegendEntry> field;
+    for (const auto& e : Legend()) {
+        if (e.kind != sheetgen::LegendEntry::Row && !field.empty()) break;
+        if (e.kind == sheetgen::LegendEntry::Row) field.push_back(e);
+    }
+    ASSERT_GE(field.size(), 2u) << "the picture opens with the top of the field";
+    MakeGame(1);
+    Shoki();
+    for (int i = 0; i < 8 && LiveBalls() == 0; ++i) Tick();
+    ASSERT_EQ(LiveBalls(), 1);
+    const int col = tx[0] / Cell, row = ty[0] / Cell;
+    ASSERT_LT(row, static_cast<int>(field.size()));
+    const std::pair<int, int> wall{CodeRow(ccWall), CodeColumn(ccWall)}, empty{-1, -1};
+    for (const auto& r : field) {
+        ASSERT_EQ(r.cells.size(), static_cast<std::size_t>(WX));
+        EXPECT_EQ(r.cells.front(), wall);
+        EXPECT_EQ(r.cells.back(), wall);
+    }
+    EXPECT_EQ(field[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)],
+              (std::pair<int, int>{0, BallColumn(bkGrey)}))
+        << "the ball shows first at column " << col << ", row " << row;
+    // The score line: the glyphs between the walls of the top row, read back as text.
+    const auto& top = field[0].cells;
+    std::string line;
+    int first = -1;
+    for (int k = 1; k < WX - 1; ++k) {
+        const auto cell = top[static_cast<std::size_t>(k)];
+        if (first < 0 && cell == empty) continue;
+        if (first < 0) first = k;
+        line += cell == empty ? ' ' : static_cast<char>((cell.first - 2) * 16 + cell.second);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line, "S-    00 P-100");
+    EXPECT_TRUE(Printed(first, 0, line));
+}
+
+// Rows at the sheet's size, a key's cell or a glyph or nothing; notes from the left margin;
+// a run of rows or of notes without gaps, every other item a gap apart.
+TEST(HowToPlay, RowsShowCellsAtTheirSizeAndNotesStandOnTheirOwn)
+{
+    sheetgen::Sheet sheet;
+    auto fill = [&sheet](int row, int col, std::uint8_t v) {
+        for (int y = 0; y < sheetgen::Cell; ++y)
+            for (int x = 0; x < sheetgen::Cell; ++x)
+                std::fill_n(&sheet.rgb[((static_cast<std::size_t>(row) * sheetgen::Cell + y) * sheetgen::Width +
+                                        col * sheetgen::Cell + x) * 3],
+                            3, v);
+    };
+    fill(2, 1, 50);                      // the wall
+    fill('A' / 16 + 2, 'A' & 15, 200);   // the glyph A
+    fill('|' / 16 + 2, '|' & 15, 99);    // the glyph | that the key hides
+    const auto entries =
+        sheetgen::ReadLegend({"l.txt", "key | 2 1\nrow | A\nrow A\nnote AA\nnote A\n0 1 A\nrow A\n"});
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[0].cells, (std::vector<std::pair<int, int>>{{2, 1}, {-1, -1}, {'A' / 16 + 2, 'A' & 15}}));
+    const sheetgen::Picture p = sheetgen::RenderLegend(sheet, entries);
+    const int m = sheetgen::LegendMargin, c = sheetgen::Cell, gap = sheetgen::LegendGap, sprite = 2 * c;
+    const int spriteTop = m + 2 * c + gap + 2 * c + gap;
+    ASSERT_EQ(p.width, std::max(m + 3 * c, m + sprite + gap + sheetgen::LegendAdvance) + m);
+    ASSERT_EQ(p.height, spriteTop + sprite + gap + c + m);
+    auto at = [&p](int x, int y) { return int{p.rgb[(static_cast<std::size_t>(y) * p.width + x) * 3]}; };
+    EXPECT_EQ(at(m, m), 50) << "a key's cell";
+    EXPECT_EQ(at(m + c - 1, m + c - 1), 50) << "at its own size";
+    EXPECT_EQ(at(m + c, m), 0) << "a space is an empty cell";
+    EXPECT_EQ(at(m + 2 * c, m), 200) << "any other character is its glyph, the whole cell";
+    EXPECT_EQ(at(m + 2 * c - 1, m + c), 0);
+    EXPECT_EQ(at(m, m + c), 200) << "the second row right below the first";
+    const int notes = m + 2 * c + gap;
+    EXPECT_EQ(at(m, notes - 1), 0);
+    EXPECT_EQ(at(m, notes), 200) << "a note a gap below the rows, from the margin";
+    EXPECT_EQ(at(m + 2 * sheetgen::LegendAdvance - 1, notes), 200);
+    EXPECT_EQ(at(m, notes + c), 200) << "the second note right below the first";
+    EXPECT_EQ(at(m + sheetgen::LegendAdvance, notes + c), 0);
+    EXPECT_EQ(at(m, notes + 2 * c), 0) << "a gap below the notes";
+    EXPECT_EQ(at(m + sprite + gap, spriteTop + (sprite - c) / 2), 200);
+    EXPECT_EQ(at(m, spriteTop + sprite + gap), 200) << "a row after a sprite stands a gap apart";
+}
+
 TEST(HowToPlay, ABrokenLegendIsRefusedWithItsPlace)
 {
     EXPECT_EQ(LegendError("# nothing\n"), "legend.txt: no entry");
@@ -137,4 +230,10 @@ TEST(HowToPlay, ABrokenLegendIsRefusedWithItsPlace)
     EXPECT_EQ(LegendError("\n10 1 ball\n"), "legend.txt:2: row 10 is outside 0..9");
     EXPECT_EQ(LegendError("0 x ball\n"), "legend.txt:1: column 'x' is not a number");
     EXPECT_EQ(LegendError("0 1 b\xc3\xa4ll\n"), "legend.txt:1: character 195 is not in the sheet's font");
+    EXPECT_EQ(LegendError("key ab 2 1\n"), "legend.txt:1: expected 'key C ROW COL'");
+    EXPECT_EQ(LegendError("key | 2\n"), "legend.txt:1: expected 'key C ROW COL'");
+    EXPECT_EQ(LegendError("key | 2 16\n"), "legend.txt:1: column 16 is outside 0..15");
+    EXPECT_EQ(LegendError("row    \n"), "legend.txt:1: expected 'row CELLS'");
+    EXPECT_EQ(LegendError("row |\t|\n"), "legend.txt:1: character 9 is not in the sheet's font");
+    EXPECT_EQ(LegendError("note\n"), "legend.txt:1: expected 'note text'");
 }

@@ -291,11 +291,21 @@ inline Icon RenderIcon(const std::vector<Icon>& icons, int size)
 }
 
 // The how-to-play picture: sprites of the sheet at twice their size, each beside one line of
-// text in the sheet's own font. Its legend file has one entry a line, "ROW COL text": the
-// sheet cell and what it does; blank lines and comments are ignored as in art files.
+// text in the sheet's own font, and pieces of the field as the game draws them, with notes.
+// Its legend file has one item a line; blank lines and comments are ignored as in art files:
+//   ROW COL text   the sprite in that sheet cell, doubled, and one line on what it does
+//   key C ROW COL  in the rows below, the character C stands for that sheet cell
+//   row CELLS      a row of the field at its own size, one character a cell: a key's cell,
+//                  a space an empty one, any other character its glyph, as the game prints it
+//   note text      a line of text on its own
+// Rows in a run make one piece of field, notes in a run one paragraph; every other item stands
+// apart from the next by a gap.
 struct LegendEntry {
-    int row = 0, col = 0;
-    std::string text;
+    enum Kind { Sprite, Row, Note };
+    int row = 0, col = 0;  // a sprite's sheet cell
+    std::string text;      // a sprite's or a note's line
+    Kind kind = Sprite;
+    std::vector<std::pair<int, int>> cells = {};  // a row's sheet cells, {-1, -1} for an empty one
 };
 
 struct Picture {
@@ -305,15 +315,45 @@ struct Picture {
 
 constexpr int LegendScale = 2;
 constexpr int LegendMargin = Cell / 2;
-constexpr int LegendGap = Cell / 2;  // between rows, and between sprite and text
+constexpr int LegendGap = Cell / 2;  // between items, and between sprite and text
 // A glyph takes the middle 16 pixels of its cell; set 18 apart, the lines read as words.
 constexpr int LegendAdvance = Cell - 6;
+
+namespace detail {
+
+// Throws unless every character of the text is one of the font's.
+inline void InFont(const std::string& text, const std::string& where)
+{
+    for (const char c : text)
+        if (c < 32 || c > 126)
+            throw ArtError(where + ": character " + std::to_string(static_cast<unsigned char>(c)) +
+                           " is not in the sheet's font");
+}
+
+// The text after the first `skip` words of a line, single spaces kept.
+inline std::string TextAfter(const std::string& line, int skip, const std::string& where)
+{
+    std::istringstream words(line);
+    std::string word;
+    for (int i = 0; i < skip; ++i) words >> word;
+    words >> std::ws;
+    std::string text;
+    std::getline(words, text);
+    InFont(text, where);
+    return text;
+}
+
+// A glyph's cell on the sheet: the font's rows start at row 2, sixteen characters a row.
+inline std::pair<int, int> GlyphCell(char c) { return {c / 16 + 2, c & 15}; }
+
+}  // namespace detail
 
 // Reads a legend; throws ArtError on the first mistake.
 inline std::vector<LegendEntry> ReadLegend(const ArtFile& f)
 {
     using namespace detail;
     std::vector<LegendEntry> entries;
+    std::map<char, std::pair<int, int>> keys;
     std::istringstream in(f.text);
     int n = 0;
     for (std::string line; std::getline(in, line);) {
@@ -322,52 +362,98 @@ inline std::vector<LegendEntry> ReadLegend(const ArtFile& f)
         const std::string where = f.name + ":" + std::to_string(n);
         const std::vector<std::string> w = Words(line);
         if (w.empty() || w[0] == "#") continue;
+        if (w[0] == "key") {
+            if (w.size() != 4 || w[1].size() != 1) throw ArtError(where + ": expected 'key C ROW COL'");
+            if (w[1][0] < 33 || w[1][0] > 126) throw ArtError(where + ": a key is one character of the font");
+            keys[w[1][0]] = {Number(w[2], Rows, where, "row"), Number(w[3], Columns, where, "column")};
+            continue;
+        }
+        if (w[0] == "row") {
+            // The cells as written after "row ", leading spaces included.
+            if (line.compare(0, 4, "row ") != 0 || w.size() < 2) throw ArtError(where + ": expected 'row CELLS'");
+            const std::string cells = line.substr(4);
+            InFont(cells, where);
+            LegendEntry e;
+            e.kind = LegendEntry::Row;
+            for (const char c : cells) {
+                const auto key = keys.find(c);
+                e.cells.push_back(c == ' ' ? std::pair{-1, -1} : key != keys.end() ? key->second : GlyphCell(c));
+            }
+            entries.push_back(std::move(e));
+            continue;
+        }
+        if (w[0] == "note") {
+            if (w.size() < 2) throw ArtError(where + ": expected 'note text'");
+            entries.push_back({0, 0, TextAfter(line, 1, where), LegendEntry::Note});
+            continue;
+        }
         if (w.size() < 3) throw ArtError(where + ": expected 'ROW COL text'");
         LegendEntry e{Number(w[0], Rows, where, "row"), Number(w[1], Columns, where, "column"), ""};
-        // The text as written after the column, single spaces kept.
-        std::istringstream words(line);
-        std::string skip;
-        words >> skip >> skip >> std::ws;
-        std::getline(words, e.text);
-        for (const char c : e.text)
-            if (c < 32 || c > 126)
-                throw ArtError(where + ": character " + std::to_string(static_cast<unsigned char>(c)) +
-                               " is not in the sheet's font");
+        e.text = TextAfter(line, 2, where);
         entries.push_back(std::move(e));
     }
     if (entries.empty()) throw ArtError(f.name + ": no entry");
     return entries;
 }
 
-// One row an entry: the sprite at LegendScale times its size, then the text with the font's
-// glyphs as they are in the sheet (rows 2 to 9, column code & 15), LegendAdvance apart, on black.
+// Item after item from the top: a sprite at LegendScale times its size, then its text with the
+// font's glyphs as they are in the sheet (rows 2 to 9, column code & 15), LegendAdvance apart;
+// a row's cells at their own size; a note's text as a sprite's, from the left margin. On black.
 inline Picture RenderLegend(const Sheet& sheet, const std::vector<LegendEntry>& entries)
 {
-    const int sprite = Cell * LegendScale;
-    std::size_t longest = 0;
-    for (const LegendEntry& e : entries) longest = std::max(longest, e.text.size());
+    const int sprite = Cell * LegendScale, textLeft = LegendMargin + sprite + LegendGap;
+    const auto height = [sprite](const LegendEntry& e) { return e.kind == LegendEntry::Sprite ? sprite : Cell; };
+    // A row or a note that follows one of its kind joins it; any other item stands apart.
+    const auto joins = [&entries](std::size_t i) {
+        return i > 0 && entries[i].kind != LegendEntry::Sprite && entries[i].kind == entries[i - 1].kind;
+    };
     Picture out;
-    out.width = 2 * LegendMargin + sprite + LegendGap + static_cast<int>(longest) * LegendAdvance;
-    out.height = 2 * LegendMargin + static_cast<int>(entries.size()) * (sprite + LegendGap) - LegendGap;
+    out.height = LegendMargin;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& e = entries[i];
+        const int right = e.kind == LegendEntry::Sprite ? textLeft + static_cast<int>(e.text.size()) * LegendAdvance
+                          : e.kind == LegendEntry::Note ? LegendMargin + static_cast<int>(e.text.size()) * LegendAdvance
+                                                        : LegendMargin + static_cast<int>(e.cells.size()) * Cell;
+        out.width = std::max(out.width, right + LegendMargin);
+        out.height += (i > 0 && !joins(i) ? LegendGap : 0) + height(e);
+    }
+    out.height += LegendMargin;
     out.rgb.assign(static_cast<std::size_t>(out.width) * out.height * 3, 0);
     auto put = [&out](int x, int y, const std::array<std::uint8_t, 3>& p) {
         std::copy(p.begin(), p.end(), out.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * out.width + x) * 3);
     };
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const LegendEntry& e = entries[i];
-        const int top = LegendMargin + static_cast<int>(i) * (sprite + LegendGap);
-        for (int y = 0; y < sprite; ++y)
-            for (int x = 0; x < sprite; ++x)
-                put(LegendMargin + x, top + y, sheet.Pixel(e.col * Cell + x / LegendScale, e.row * Cell + y / LegendScale));
-        const int textLeft = LegendMargin + sprite + LegendGap, textTop = top + (sprite - Cell) / 2;
-        for (std::size_t k = 0; k < e.text.size(); ++k) {
-            const int code = e.text[k];
-            const int margin = (Cell - LegendAdvance) / 2;
+    auto print = [&](const std::string& text, int left, int top) {
+        const int margin = (Cell - LegendAdvance) / 2;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const auto [row, col] = detail::GlyphCell(text[k]);
             for (int y = 0; y < Cell; ++y)
                 for (int x = 0; x < LegendAdvance; ++x)
-                    put(textLeft + static_cast<int>(k) * LegendAdvance + x, textTop + y,
-                        sheet.Pixel((code & 15) * Cell + margin + x, (code / 16 + 2) * Cell + y));
+                    put(left + static_cast<int>(k) * LegendAdvance + x, top + y,
+                        sheet.Pixel(col * Cell + margin + x, row * Cell + y));
         }
+    };
+    int top = LegendMargin;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& e = entries[i];
+        if (i > 0 && !joins(i)) top += LegendGap;
+        if (e.kind == LegendEntry::Sprite) {
+            for (int y = 0; y < sprite; ++y)
+                for (int x = 0; x < sprite; ++x)
+                    put(LegendMargin + x, top + y,
+                        sheet.Pixel(e.col * Cell + x / LegendScale, e.row * Cell + y / LegendScale));
+            print(e.text, textLeft, top + (sprite - Cell) / 2);
+        } else if (e.kind == LegendEntry::Note) {
+            print(e.text, LegendMargin, top);
+        } else {
+            for (std::size_t k = 0; k < e.cells.size(); ++k) {
+                const auto [row, col] = e.cells[k];
+                if (row < 0) continue;
+                for (int y = 0; y < Cell; ++y)
+                    for (int x = 0; x < Cell; ++x)
+                        put(LegendMargin + static_cast<int>(k) * Cell + x, top + y, sheet.Pixel(col * Cell + x, row * Cell + y));
+            }
+        }
+        top += height(e);
     }
     return out;
 }

@@ -1,0 +1,64 @@
+// The Help menu: how to play, and about the game.
+#include <string>
+
+#include "app/form1.h"
+#include "platform/help.h"
+#include "version.h"
+
+namespace {
+
+const THelpPage HowToPlay = {
+    "Pebblorama - How to play",
+    {
+        "Click the title screen to start a game. Grey balls drop in at the top-left corner, one every "
+        "eight ticks, and fall and roll through the field: straight down where they can, else sideways "
+        "until something stops them, and then back the other way. With the left mouse button you turn "
+        "empty cells into bricks and bricks back into empty cells, one click or a drag at a time, and "
+        "so build paths that lead the balls into the tubes.",
+        "The line at the top shows the score (S) and the power (P). A ball in a tube scores 10. A grey "
+        "ball that reaches the bottom row or runs into spikes is lost and costs a point of power; power "
+        "starts at 100, and at 0 the game is over. A score above the high score (HS on the title "
+        "screen) becomes the new high score.",
+        "A tube is gone once it has taken ten balls, and when fewer than two are left, new ones appear. "
+        "The more tubes a game has placed, the more often diggers come in; later in a game, some new "
+        "tubes come walled in by armour, which only red and blue balls and birds break.",
+        "Keys: F1 back to the title screen, O the options, P pause and resume, Esc quit. The game "
+        "stands still while this window is open; Esc closes it.",
+    },
+    "docs/how-to-play.png",
+};
+
+std::string About()
+{
+    return std::string("Pebblorama ") + GameVersion +
+           "\n\nAn arcade puzzle game: build paths of bricks that steer the falling balls into the tubes.\n\n" +
+           Copyright + "\nReleased under the " + Licence + ".";
+}
+
+// The game stands still under a help window as under the options dialog: no tick runs, the
+// mode stays as it was, and the timer goes on as it was before, so an ended demo stays ended.
+template <class F>
+void StandingStill(TTimer* timer, F&& show)
+{
+    const bool was = timer->Enabled();
+    timer->SetEnabled(false);
+    try {
+        show();
+    } catch (...) {
+        timer->SetEnabled(was);
+        throw;
+    }
+    timer->SetEnabled(was);
+}
+
+}  // namespace
+
+void TForm1::HowToPlay1Click(TObject*)
+{
+    StandingStill(Timer1, [] { ShowHelp(HowToPlay); });
+}
+
+void TForm1::About1Click(TObject*)
+{
+    StandingStill(Timer1, [] { ShowAbout("About Pebblorama", About()); });
+}
