@@ -129,6 +129,7 @@ void TFormWindow::FitToScreen()
     if (view && !strip) {
         strip = new TTopRow(view, this);
         box->insertWidget(0, strip);
+        connect(scroller->horizontalScrollBar(), &QScrollBar::valueChanged, strip, [s = strip] { s->update(); });
     }
     if (strip)
         room.rheight() -= TTopRow::Height;

@@ -39,10 +39,12 @@ protected:
 
 // Above a scrolled view: the view's top row, as much of it as the window is wide, around the
 // row's middle, where the game writes its score line; a rule below parts it from the view.
+// It shows the columns the view shows as long as those hold the middle.
 class TTopRow : public QWidget {
 public:
     static constexpr int Row = 24;  // one cell of the game's view
     static constexpr int Height = Row + 2;
+    static constexpr int Reach = 8 * Row;  // half the width the score line may take
     TTopRow(TPaintBox* view, QWidget* parent);
 
 protected:

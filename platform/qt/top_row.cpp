@@ -1,4 +1,6 @@
 // The strip above a scrolled view: the view's top row around its middle, where the score is.
+#include <QScrollBar>
+
 #include <algorithm>
 
 #include "platform/qt/peers.h"
@@ -18,11 +20,15 @@ void TTopRow::paintEvent(QPaintEvent*)
     const TCanvas* c = view->Shown();
     if (!shown || !shown->parentWidget() || !c->HasBitmap())
         return;
-    // The client area's columns under the strip: all of them from its left edge when the window
-    // is as wide, else those around the middle of the view.
+    // The columns the view shows, while they hold the middle of the row, where the score line
+    // is; else those around the middle.
     const QWidget* client = shown->parentWidget();
-    const int spare = client->width() - width();
-    const int left = spare <= 0 ? 0 : std::clamp(shown->x() + c->Width() / 2 - width() / 2, 0, spare);
+    const TScroller* scroller = ScrollerAround(shown);
+    const int mid = shown->x() + c->Width() / 2, reach = std::min(Reach, width() / 2);
+    int left = scroller ? scroller->horizontalScrollBar()->value() : 0;
+    if (mid - reach < left || mid + reach > left + width())
+        left = mid - width() / 2;
+    left = std::clamp(left, 0, std::max(0, client->width() - width()));
     // Of the canvas only what the client area can show, as below the strip.
     const int from = left - shown->x();
     const QRect part = QRect(from, 0, width(), Row) & QRect(0, 0, c->Width(), c->Height()) &
