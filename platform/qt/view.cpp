@@ -168,7 +168,9 @@ void TViewWidget::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::MiddleButton && panFrom) {
         panFrom.reset();
         unsetCursor();
+        return;
     }
+    QWidget::mouseReleaseEvent(e);
 }
 
 // While a button pressed here is held, Qt keeps sending moves here, also from outside. In a

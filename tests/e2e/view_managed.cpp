@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -105,13 +106,16 @@ QImage Grab(QWidget* w, const QRect& r)
 }
 
 // Pixels of the strip's row on screen that differ from the frame's top row in the columns the
-// strip shows while the view is away from the middle: those around the middle.
+// strip shows: the view's while they hold the middle of the row (eight cells either side), else
+// those around the middle.
 int StripDifferences()
 {
     TFormWindow* w = Window(Form1);
     QWidget* view = Widget(Form1->PaintBox1);
-    const int width = w->strip->width();
-    const int left = std::clamp(view->x() + SCX / 2 - width / 2, 0, w->client->width() - width);
+    const int width = w->strip->width(), mid = view->x() + SCX / 2;
+    int left = w->scroller->horizontalScrollBar()->value();
+    if (mid - 8 * Cell < left || mid + 8 * Cell > left + width)
+        left = std::clamp(mid - width / 2, 0, w->client->width() - width);
     const QImage row = Grab(w->strip, QRect(0, 0, width, Cell));
     if (row.width() != width)
         return -1;
