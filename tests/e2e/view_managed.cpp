@@ -167,8 +167,9 @@ TEST_P(FramedWindow, LiesInsideTheScreenAndItsFarCornerCellCanBeToggled)
     // The far corner cell that can be edited: the last row, one in from the right wall.
     QWidget* view = Widget(Form1->PaintBox1);
     const QRect cell(Cell * (WX - 2), Cell * (WY - 1), Cell, Cell);
-    if (k.scrolls)
+    if (k.scrolls) {
         EXPECT_TRUE(InSight().contains(cell)) << "Ctrl+End shows the far corner";
+    }
     EXPECT_TRUE(area.contains(QRect(view->mapToGlobal(cell.topLeft()), cell.size()))) << "on the screen";
     TCellCode& code = g1[(WY - 1) * WX + WX - 2];
     code = ccEmpty;
