@@ -8,6 +8,7 @@
 #include "demo/hooks.h"
 #include "demo/play.h"
 #include "draw/changes.h"
+#include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
 #include "game/random.h"
@@ -116,6 +117,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         PaintBox1->SetHeight(SCY);
         // The view's bitmap waits for the first tick, which shows it.
         Surfaces = {Image1->Canvas(), Image3->Canvas(), Image2->Canvas(), PaintBox1->Unmade()};
+        TextWritten = NoteText;
         ResetChanges();
         BitBlt(Image1->Canvas(), 0, 0, Image2->Width(), Image2->Height(), Image2->Canvas(), 0, 0, cmSrcCopy);
         AllocateMap();
@@ -134,6 +136,7 @@ TForm1::~TForm1()
 {
     Surfaces = {};
     TickTimer = {};
+    TextWritten = {};
 }
 
 void TForm1::Quit1Click(TObject*)

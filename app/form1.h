@@ -58,5 +58,8 @@ extern TForm1* Form1;
 // played into its header.
 void ChooseRunSize();
 
+// Keeps a text the tick writes, for the view; the constructor hooks it up to the drawing.
+void NoteText(const TRect& r);
+
 // The handler names a layout may use for the main window.
 extern const THandler<TForm1> Form1Handlers[10];

@@ -1,15 +1,37 @@
 // The main window's handlers and drawing methods, each forwarding to its rule.
 #include "app/form1.h"
 #include "app/frm_option.h"
+
+#include <iterator>
+
 #include "draw/draw.h"
 #include "field/new_game.h"
 #include "field/pointer.h"
 #include "field/title.h"
+#include "game/state.h"
 #include "game/tick.h"
 #include "settings/close.h"
 #include "settings/options.h"
 
-void TForm1::Timer1Timer(TObject*) { Tick(); }
+namespace {
+// The texts written by the tick that runs; a tick writes four at most.
+TRect written[8];
+std::size_t writtenCount = 0;
+}  // namespace
+
+void NoteText(const TRect& r)
+{
+    if (writtenCount < std::size(written))
+        written[writtenCount++] = r;
+}
+
+void TForm1::Timer1Timer(TObject*)
+{
+    writtenCount = 0;
+    Tick();
+    // Outside play the texts tell the player what comes next: a scrolled view keeps them in sight.
+    PaintBox1->ShowTexts(mo == moPlay ? 0 : 1 + mo, std::span<const TRect>(written, writtenCount));
+}
 
 void TForm1::FormClose(TObject*, TCloseAction&) { SaveOnClose(); }
 

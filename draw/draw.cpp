@@ -1,6 +1,7 @@
 // The drawing methods and the sheet's drawing helpers.
 #include "draw/draw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -35,11 +36,20 @@ void PatBlt(TCanvas* dest, int x, int y, int w, int h)
     dest->CopyRect(Rect(x, y, x + w, y + h), dest, Rect(x, y, x + w, y + h), cmBlackness);
 }
 
+std::function<void(const TRect&)> TextWritten;
+
 void Prin(int x, int y, const char* text)
 {
     TCanvas* frame = Surfaces.frame;
     TCanvas* sheet = Surfaces.sheet;
     const long long py = 24LL * y;
+    if (TextWritten) {
+        const long long px = 24LL * x, right = px + 24LL * static_cast<long long>(std::strlen(text));
+        const auto in = [](long long v, int end) { return static_cast<int>(std::clamp<long long>(v, 0, end)); };
+        const TRect r = Rect(in(px, SCX), in(py, SCY), in(right, SCX), in(py + Cell, SCY));
+        if (r.Left < r.Right && r.Top < r.Bottom)
+            TextWritten(r);
+    }
     for (const char* c = text; *c; ++c, ++x) {
         const long long px = 24LL * x;
         // Glyphs wholly off the frame are cut anyway; skipping them keeps the arithmetic in range.

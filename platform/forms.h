@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -145,6 +146,12 @@ public:
     const TCanvas* Shown() const { return &canvas; }
     // The canvas as it is, for a drawer that makes the bitmap itself at its first drawing.
     TCanvas* Unmade() { return &canvas; }
+    // For a box larger than the window shows: the texts written on it (rectangles of the box)
+    // in a phase the player is meant to read. A text not seen before in this phase is brought
+    // into sight, but one in the top row, which a scrolled window shows above the box anyway.
+    // Phase 0 is none: when a phase gives way to it, the view goes back to where it was before
+    // the texts moved it, unless the player has scrolled since.
+    void ShowTexts(int phase, std::span<const TRect> written);
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
 

@@ -3,15 +3,15 @@
 # Usage: deps.sh [build|package|test|bench]...   (no argument: all of them)
 #   build    building and running the game: what `make run` and `make install` need
 #   package  the Debian package (`make package`): the build set and dpkg's tools
-#   test     every test (`make test`): the package set, GoogleTest, an X server, a Wayland
-#            compositor with Qt's Wayland plugin, and the tools the end-to-end and install
-#            tests drive and check with
+#   test     every test (`make test`): the package set, GoogleTest, an X server, a window
+#            manager (openbox), a Wayland compositor with Qt's Wayland plugin, and the tools
+#            the end-to-end and install tests drive and check with
 #   bench    the benchmark and bench/measure.sh (`make bench`)
 set -e
 build="cmake g++ make pkg-config qt6-base-dev libgl-dev libxkbcommon-dev"
 package="$build dpkg-dev file"
 xserver="xvfb xauth xdotool x11-utils"
-test="$package libgtest-dev $xserver imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"
+test="$package libgtest-dev $xserver openbox imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"
 bench="$build libbenchmark-dev $xserver"
 
 [ $# -eq 0 ] && set -- build package test bench

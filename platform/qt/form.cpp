@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -74,18 +75,41 @@ void TScroller::keyPressEvent(QKeyEvent* e)
     QScrollArea::keyPressEvent(e);
 }
 
+namespace {
+// The frame the window manager has drawn around the window: none before it is shown, or
+// without a window manager.
+QMargins FrameAround(const QWidget* w)
+{
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+// The first paint box of a form: the view a strip above a scrolled client area shows from.
+TPaintBox* ViewOf(const TForm* form)
+{
+    for (TComponent* c : form->Components())
+        if (auto* box = dynamic_cast<TPaintBox*>(c))
+            return box;
+    return nullptr;
+}
+}  // namespace
+
 void TFormWindow::FitToScreen()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QSize need(form->ClientWidth(), form->ClientHeight());
-    // The frame is known only once the window is shown; the menu bar is above the client area.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    // A hidden window counts with the frame it had last; the menu bar is above the client area.
+    if (isVisible())
+        frame = FrameAround(this);
     const int barHeight = bar ? bar->sizeHint().height() : 0;
-    const QSize room = screen->availableGeometry().size() - frame - QSize(0, barHeight);
+    QSize room = screen->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) -
+                 QSize(0, barHeight);
     auto* box = static_cast<QVBoxLayout*>(layout());
     if (need.width() <= room.width() && need.height() <= room.height()) {
+        delete strip;
+        strip = nullptr;
         if (scroller) {
             scroller->takeWidget();
             // The layout hands back the item it held the old widget in.
@@ -101,6 +125,14 @@ void TFormWindow::FitToScreen()
         delete box->replaceWidget(client, scroller);
         scroller->setWidget(client);
     }
+    TPaintBox* view = ViewOf(form);
+    if (view && !strip) {
+        strip = new TTopRow(view, this);
+        box->insertWidget(0, strip);
+        connect(scroller->horizontalScrollBar(), &QScrollBar::valueChanged, strip, [s = strip] { s->update(); });
+    }
+    if (strip)
+        room.rheight() -= TTopRow::Height;
     // A bar along one edge takes room from the other direction and may call for the second bar.
     const int extent = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
     bool across = need.width() > room.width(), down = need.height() > room.height();
@@ -110,6 +142,28 @@ void TFormWindow::FitToScreen()
     scroller->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroller->setFixedSize(std::max(1, std::min(need.width() + (down ? extent : 0), room.width())),
                            std::max(1, std::min(need.height() + (across ? extent : 0), room.height())));
+    if (strip) {
+        strip->setFixedWidth(scroller->width());
+        strip->update();
+    }
+}
+
+// The window manager frames a window only after it is shown, and may change the frame later:
+// the window is fitted (and centred, when it is a centred form) again whenever the frame it was
+// fitted with turns out wrong.
+bool TFormWindow::event(QEvent* e)
+{
+    const bool result = QWidget::event(e);
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && !refitDue &&
+        FrameAround(this) != frame) {
+        refitDue = true;
+        QTimer::singleShot(0, this, [this] {
+            refitDue = false;
+            if (isVisible() && FrameAround(this) != frame)
+                Refit();
+        });
+    }
+    return result;
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e)
@@ -197,27 +251,29 @@ void Centre(QWidget* w)
 }
 }  // namespace
 
+void TFormWindow::Refit()
+{
+    FitToScreen();
+    layout()->activate();
+    adjustSize();
+    if (form->Position() == poScreenCenter)
+        Centre(this);
+}
+
 // A centred form is centred at every showing, wherever it was left the time before.
 void TForm::Show()
 {
     TFormWindow* w = WindowOf(this);
-    const bool centre = position == poScreenCenter;
     w->FitToScreen();
-    if (centre) {
+    if (position == poScreenCenter) {
         w->layout()->activate();
         w->adjustSize();
         Centre(w);
     }
     w->show();
-    if (w->frameGeometry().size() != w->size()) {
-        w->FitToScreen();
-        if (w->scroller) {
-            w->layout()->activate();
-            w->adjustSize();
-        }
-        if (centre)
-            Centre(w);
-    }
+    // Without a window manager the frame is known now; with one, once it has framed the window.
+    if (FrameAround(w) != w->frame)
+        w->Refit();
     w->raise();
     w->activateWindow();
     // The layout's first field has the focus at every showing, wherever it was left before.

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/forms.h"
@@ -35,22 +37,50 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// Above a scrolled view: the view's top row, as much of it as the window is wide, around the
+// row's middle, where the game writes its score line; a rule below parts it from the view.
+// It shows the columns the view shows as long as those hold the middle.
+class TTopRow : public QWidget {
+public:
+    static constexpr int Row = 24;  // one cell of the game's view
+    static constexpr int Height = Row + 2;
+    static constexpr int Reach = 8 * Row;  // half the width the score line may take
+    TTopRow(TPaintBox* view, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TPaintBox* view;
+    std::vector<TPixel> scratch;
+};
+
 // A form's window: the menu bar on top, the client area below it, inside a scroller only while
-// the window would not fit the screen's free area.
+// the window would not fit the screen's free area (with a strip showing the view's top row above
+// it, for a form with a view).
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm* form);
-    // Sizes the window to the client area when it fits the screen's free area, else to the
-    // largest size that does, with the client area scrolling inside.
+    // Sizes the window, with the frame the window manager gave it, to the client area when it
+    // fits the screen's free area, else to the largest size that does, with the client area
+    // scrolling inside.
     void FitToScreen();
+    // Fits again, and centres a centred form again.
+    void Refit();
     TForm* form;
     QWidget* client = nullptr;
     QMenuBar* bar = nullptr;
     QEventLoop* modalLoop = nullptr;
     TScroller* scroller = nullptr;
+    TTopRow* strip = nullptr;
+    QMargins frame;  // the window manager's frame the last fit counted with
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool refitDue = false;
 };
 
 struct TFormPeer : TControlPeer {
@@ -58,16 +88,20 @@ struct TFormPeer : TControlPeer {
     TFormWindow* window;
 };
 
-// The paint box on screen: paints its canvas, turns mouse events into the box's events.
+// The paint box on screen: paints its canvas, turns mouse events into the box's events. In a
+// scroller, a drag with the middle button pans the view, and the texts of a phase are brought
+// into sight.
 class TViewWidget : public QWidget {
 public:
     TViewWidget(TPaintBox* box, QWidget* parent);
+    void ShowTexts(int phase, std::span<const TRect> written);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void Press(QMouseEvent* e, bool twice);
@@ -75,7 +109,23 @@ private:
     // Where the exposed part of the canvas is read out to be painted; kept between paints, as
     // a new block of a megabyte or more each time would be new pages each time.
     std::vector<TPixel> scratch;
+    // A pan: where the pointer and the scroll bars were when the middle button went down.
+    std::optional<QPoint> panFrom;
+    QPoint panStart;
+    // The phase whose texts are on show, and those of its texts seen so far.
+    int phase = 0;
+    std::vector<QRect> seen;
+    // Where the view was before texts moved it, and where they left it.
+    std::optional<QPoint> before;
+    QPoint broughtTo;
 };
+
+// Draws rectangle r of a canvas that has its bitmap at the point given, through a buffer kept
+// by the caller.
+void DrawCanvas(QPainter& p, const TCanvas& c, const QRect& r, QPoint at, std::vector<TPixel>& scratch);
+
+// The scroller a widget lies in, or none.
+TScroller* ScrollerAround(const QWidget* w);
 
 // QSpinBox keeps its line edit and its reading of a text to itself; the spin edit reads the
 // text as typed.

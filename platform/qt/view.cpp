@@ -1,7 +1,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/peers.h"
@@ -11,9 +13,19 @@ TPaintBox::TPaintBox(TComponent* owner) : TControl(owner)
     peer = std::make_unique<TControlPeer>(new TViewWidget(this, ClientOf(owner)));
     // Only the part written is repainted and sent to the screen.
     canvas.OnChange = [this](const TRect& r) {
-        if (peer && peer->widget)
-            peer->widget->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        if (!peer || !peer->widget)
+            return;
+        peer->widget->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        if (r.Top < TTopRow::Row)
+            if (auto* w = dynamic_cast<TFormWindow*>(peer->widget->window()); w && w->strip)
+                w->strip->update();
     };
+}
+
+void TPaintBox::ShowTexts(int phase, std::span<const TRect> written)
+{
+    if (peer && peer->widget)
+        static_cast<TViewWidget*>(peer->widget.data())->ShowTexts(phase, written);
 }
 
 TCanvas* TPaintBox::Canvas()
@@ -38,6 +50,7 @@ TViewWidget::TViewWidget(TPaintBox* b, QWidget* parent) : QWidget(parent), box(b
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button held are reported too.
     setMouseTracking(true);
+    seen.reserve(8);
 }
 
 // Shows the last picture copied onto the box, also when the window is exposed again.
@@ -50,21 +63,34 @@ void TViewWidget::paintEvent(QPaintEvent* e)
         return;
     }
     // Only what is exposed is read out of the canvas, each rectangle of the region on its own
-    // (two cells far apart are not one large repaint) into a buffer that stays in the cache.
+    // (two cells far apart are not one large repaint).
     const QRect whole(0, 0, c->Width(), c->Height());
     for (const QRect& part : e->region()) {
         const QRect r = part & whole;
-        if (r.isEmpty())
-            continue;
-        const std::size_t n = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
-        if (scratch.size() < n)
-            scratch.resize(n);
-        c->Read(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), scratch.data(), static_cast<std::size_t>(r.width()));
-        // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
-        const QImage piece(reinterpret_cast<const uchar*>(scratch.data()), r.width(), r.height(),
-                           static_cast<qsizetype>(r.width()) * 4, QImage::Format_RGB32);
-        p.drawImage(r.topLeft(), piece);
+        DrawCanvas(p, *c, r, r.topLeft(), scratch);
     }
+}
+
+void DrawCanvas(QPainter& p, const TCanvas& c, const QRect& r, QPoint at, std::vector<TPixel>& scratch)
+{
+    if (r.isEmpty())
+        return;
+    const std::size_t n = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+    if (scratch.size() < n)
+        scratch.resize(n);
+    c.Read(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), scratch.data(), static_cast<std::size_t>(r.width()));
+    // RGB32 is 0xFFRRGGBB per pixel, the canvas's own layout.
+    const QImage piece(reinterpret_cast<const uchar*>(scratch.data()), r.width(), r.height(),
+                       static_cast<qsizetype>(r.width()) * 4, QImage::Format_RGB32);
+    p.drawImage(at, piece);
+}
+
+TScroller* ScrollerAround(const QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* s = dynamic_cast<TScroller*>(p))
+            return s;
+    return nullptr;
 }
 
 namespace {
@@ -118,8 +144,16 @@ void TViewWidget::Press(QMouseEvent* e, bool twice)
         Guarded([&] { box->OnMouseDown(box, button, s, x, y); });
 }
 
+// The middle button does nothing in the game; in a scroller it pans, the picture following the
+// pointer.
 void TViewWidget::mousePressEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::MiddleButton)
+        if (TScroller* s = ScrollerAround(this)) {
+            panFrom = e->globalPosition().toPoint();
+            panStart = QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+            setCursor(Qt::ClosedHandCursor);
+        }
     Press(e, false);
 }
 
@@ -129,18 +163,79 @@ void TViewWidget::mouseDoubleClickEvent(QMouseEvent* e)
     Press(e, true);
 }
 
+void TViewWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton && panFrom) {
+        panFrom.reset();
+        unsetCursor();
+        return;
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
 // While a button pressed here is held, Qt keeps sending moves here, also from outside. In a
 // scrolled window the cells past the viewport's edge are hidden: the pointer is not over them.
 void TViewWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
-        if (auto* s = dynamic_cast<TScroller*>(p)) {
-            QWidget* port = s->viewport();
-            if (!port->rect().contains(port->mapFromGlobal(e->globalPosition().toPoint())))
-                return;
-            break;
+    if (TScroller* s = ScrollerAround(this)) {
+        if (panFrom && (e->buttons() & Qt::MiddleButton)) {
+            const QPoint moved = e->globalPosition().toPoint() - *panFrom;
+            s->horizontalScrollBar()->setValue(panStart.x() - moved.x());
+            s->verticalScrollBar()->setValue(panStart.y() - moved.y());
         }
+        QWidget* port = s->viewport();
+        if (!port->rect().contains(port->mapFromGlobal(e->globalPosition().toPoint())))
+            return;
+    }
     const int x = Coord(e->position().x()), y = Coord(e->position().y());
     if (box->OnMouseMove)
         Guarded([&] { box->OnMouseMove(box, ShiftOf(e), x, y); });
+}
+
+void TViewWidget::ShowTexts(int now, std::span<const TRect> written)
+{
+    TScroller* s = ScrollerAround(this);
+    QScrollBar* across = s ? s->horizontalScrollBar() : nullptr;
+    QScrollBar* down = s ? s->verticalScrollBar() : nullptr;
+    const auto at = [&] { return QPoint(across->value(), down->value()); };
+    if (now != phase) {
+        if (now == 0) {
+            if (s && before && at() == broughtTo) {
+                across->setValue(before->x());
+                down->setValue(before->y());
+            }
+            before.reset();
+        }
+        phase = now;
+        seen.clear();
+    }
+    if (!s || phase == 0)
+        return;
+    // The new texts, and of them the one nearest the middle of the field, for when they are
+    // too far apart to be seen at once.
+    QRect fresh, nearest;
+    const auto far = [this](const QRect& r) { return (r.center() - rect().center()).manhattanLength(); };
+    for (const TRect& t : written) {
+        const QRect r = QRect(QPoint(t.Left, t.Top), QPoint(t.Right - 1, t.Bottom - 1)) & rect();
+        // The top row is on show above the scroller.
+        if (r.isEmpty() || r.bottom() < TTopRow::Row || std::find(seen.begin(), seen.end(), r) != seen.end())
+            continue;
+        seen.push_back(r);
+        fresh |= r;
+        if (nearest.isNull() || far(r) < far(nearest))
+            nearest = r;
+    }
+    if (fresh.isNull())
+        return;
+    QWidget* port = s->viewport();
+    const QRect shown(mapFrom(port, QPoint(0, 0)), port->size());
+    const QRect goal = fresh.width() <= shown.width() && fresh.height() <= shown.height() ? fresh : nearest;
+    if (!before)
+        before = at();
+    // Centred along a direction in which it is not wholly in sight already.
+    if (goal.left() < shown.left() || goal.right() > shown.right())
+        across->setValue(across->value() + goal.center().x() - shown.center().x());
+    if (goal.top() < shown.top() || goal.bottom() > shown.bottom())
+        down->setValue(down->value() + goal.center().y() - shown.center().y());
+    broughtTo = at();
 }

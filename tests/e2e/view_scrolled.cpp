@@ -92,6 +92,8 @@ TEST(ViewScrolled, TheWindowFitsAndAClickAtTheFarCornerTogglesTheCellUnderThePoi
 
     Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
     ASSERT_EQ(mo, moPlay);
+    // The title screen brought the view to its texts; the game takes it back to the top-left.
+    Play(300);
 
     // The wheel scrolls down, Shift and the wheel across; both to their ends.
     MoveTo(Global(port, port->rect().center()));

@@ -59,6 +59,7 @@ void ResetRules()
     Surfaces = {};
     TickTimer = {};
     TestTimer = {};
+    TextWritten = {};
     for (auto& p : pictures)
         p.reset();
     VisitState(Zero{});

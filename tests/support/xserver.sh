@@ -2,6 +2,7 @@
 
 xvfb_pid=""
 watchdog_pid=""
+wm_pid=""
 
 # Runs the command given until it succeeds, at most $1 times, a tenth of a second apart.
 poll()
@@ -42,6 +43,27 @@ xserver_start()
     export QT_QPA_PLATFORM=xcb
 }
 
+# Starts openbox on the server, with a home and XDG folders of its own in folder $1, and waits
+# up to 10 s until it manages windows (it names itself on the root window).
+wm_start()
+{
+    mkdir -p "$1/home/.config" "$1/home/.cache" "$1/home/.local/share" || return 1
+    HOME="$1/home" XDG_CONFIG_HOME="$1/home/.config" XDG_CACHE_HOME="$1/home/.cache" \
+        XDG_DATA_HOME="$1/home/.local/share" XDG_CONFIG_DIRS=/etc/xdg openbox --sm-disable >"$1/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll 100 wm_running
+}
+wm_running()
+{
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+wm_stop()
+{
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+    wm_pid=""
+}
+
 xserver_stop()
 {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -63,7 +85,7 @@ kill_below()
 need_tools()
 {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (install xvfb, xdotool, x11-utils)"; exit 1; }
+        command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (install xvfb, xdotool, x11-utils, openbox)"; exit 1; }
     done
 }
 
@@ -117,6 +139,7 @@ session_end()
     app_pid=""
     [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
     watchdog_pid=""
+    wm_stop
     xserver_stop
     [ -n "${work:-}" ] && rm -rf "$work"
     work=""

@@ -1,9 +1,12 @@
 // The tick: its guard, the four branches and the copy of the frame onto the view.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "draw/changes.h"
+#include "draw/draw.h"
 #include "game/seams.h"
 
 #include "tests/unit/game_scene.h"
@@ -121,6 +124,38 @@ TEST(Tick, PauseWritesPauseOverTheFrozenFrameAndChangesNothing)
     mo = moPlay;
     Tick();
     EXPECT_TRUE(Bare((WX - 5) / 2, WY / 2 + 2, 5)) << "resuming removes the word";
+}
+
+// The window hears of each text as the part of the frame it covers, cut to the frame, and of
+// none wholly off it.
+TEST(Tick, EachTextWrittenIsToldAsThePartOfTheFrameItCovers)
+{
+    MakeGame(1);
+    std::vector<std::array<int, 4>> told;
+    TextWritten = [&](const TRect& r) { told.push_back({r.Left, r.Top, r.Right, r.Bottom}); };
+    struct Case {
+        int x, y;
+        const char* text;
+        std::vector<std::array<int, 4>> want;
+    };
+    const Case cases[] = {
+        {2, 3, "abc", {{48, 72, 120, 96}}},
+        {-1, 0, "abc", {{0, 0, 48, 24}}},
+        {WX - 1, WY - 1, "abc", {{SCX - 24, SCY - 24, SCX, SCY}}},
+        {WX, 0, "a", {}},
+        {0, -1, "a", {}},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        Prin(c.x, c.y, c.text);
+        EXPECT_EQ(told, c.want) << c.x << "," << c.y << " " << c.text;
+    }
+    Shoki();
+    mo = moPause;
+    told.clear();
+    Tick();
+    const int x = Cell * ((WX - 5) / 2), y = Cell * (WY / 2 + 2);
+    EXPECT_EQ(told, (std::vector<std::array<int, 4>>{{x, y, x + 5 * Cell, y + Cell}})) << "a pause tick: Pause";
 }
 
 TEST(Tick, GameOverWaitsThirtyTwoTicksThenShowsClick)
