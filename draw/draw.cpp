@@ -1,4 +1,4 @@
-// The drawing methods and the sheet's drawing helpers.
+// The drawing methods: copies and blackening that keep the change bookkeeping, text, the score line.
 #include "draw/draw.h"
 
 #include <algorithm>
@@ -69,33 +69,4 @@ void PutSc()
     const int w = SCX / Cell;
     // Floor halving: a line wider than the field overhangs the left edge by the larger half.
     Prin((w - n) >> 1, 0, line);
-}
-
-void PaintCell(int x, int y, int code)
-{
-    BitBlt(Surfaces.background, x, y, Cell, Cell, Surfaces.sheet, Cell * CodeColumn(code), Cell * CodeRow(code),
-           cmSrcCopy);
-}
-
-void ClearCell(int x, int y)
-{
-    PatBlt(Surfaces.background, x, y, Cell, Cell);
-}
-
-void DrawSprite(int sheetColumn, int x, int y)
-{
-    BitBlt(Surfaces.frame, x, y, Cell, Cell, Surfaces.sheet, Cell * sheetColumn, 0, cmSrcCopy);
-}
-
-void DrawMap()
-{
-    for (int j = 0; j < WY; ++j)
-        for (int i = 0; i < WX; ++i)
-            PaintCell(Cell * i, Cell * j, g1[j * WX + i]);
-}
-
-void Restyle(int s)
-{
-    TCanvas* sheet = Surfaces.sheet;
-    BitBlt(sheet, Cell * BrickCellColumn, Cell * BrickCellRow, Cell, Cell, sheet, Cell * s, Cell * StyleRow, cmSrcCopy);
 }

@@ -1,5 +1,6 @@
 // Where each picture sits on the sprite sheet, and the drawing helpers built on it.
 #pragma once
+#include "game/state.h"
 
 // Sheet cells, in cells (multiply by 24 for pixels).
 constexpr int CodeColumn(int code) { return code & 15; }
@@ -16,6 +17,9 @@ constexpr int StyleRow = 3;  // the 16 brick styles, column = style
 void PaintCell(int x, int y, int code);
 // Blackens one cell of the background: how a cell that became empty is shown.
 void ClearCell(int x, int y);
+// Writes the map cell at a pixel position and shows it on the background at once: an empty
+// cell blackened, any other by its tile. Every change of a cell in play goes through here.
+void SetCell(int x, int y, TCellCode code);
 // Draws a row-0 sprite (ball or digger picture) onto the frame.
 void DrawSprite(int sheetColumn, int x, int y);
 // Draws the whole map onto the background, every cell.

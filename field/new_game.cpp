@@ -1,14 +1,13 @@
 // New game: a walled playfield, the first tubes and the "Start" banner.
 #include "field/new_game.h"
 
-#include <cstdio>
-
 #include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
-#include "field/tubes.h"
+#include "game/over.h"
 #include "game/random.h"
 #include "game/state.h"
+#include "game/tubes.h"
 #include "settings/prefs.h"
 
 void Shoki()
@@ -46,8 +45,7 @@ void Shoki()
     const int n = UsedTubes(pref[4]);
     for (int i = 0; i < n; ++i)
         SetTutu();
-    std::snprintf(mes, sizeof mes, "%s", "Start");
-    me = 12;
+    PostBanner("Start");
     macht = 0;
     mo = moPlay;
     PutSc();

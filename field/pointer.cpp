@@ -1,9 +1,7 @@
 // Pointer input: the left button starts a game, toggles bricks, and leaves game over.
 #include "field/pointer.h"
 
-#include "draw/draw.h"
 #include "draw/sheet.h"
-#include "draw/surfaces.h"
 #include "field/new_game.h"
 #include "field/title.h"
 #include "game/state.h"
@@ -53,13 +51,9 @@ void PutChr(int x, int y)
         return;
     sxx = x;
     syy = y;
-    TCellCode& cell = g1[x / Cell + (y / Cell) * WX];
-    if (cell == ccBrick) {
-        cell = ccEmpty;
-        PatBlt(Surfaces.background, x, y, Cell, Cell);
-    } else if (cell == ccEmpty) {
-        cell = ccBrick;
-        BitBlt(Surfaces.background, x, y, Cell, Cell, Surfaces.sheet, Cell * BrickCellColumn, Cell * BrickCellRow,
-               cmSrcCopy);
-    }
+    const TCellCode cell = g1[x / Cell + (y / Cell) * WX];
+    if (cell == ccBrick)
+        SetCell(x, y, ccEmpty);
+    else if (cell == ccEmpty)
+        SetCell(x, y, ccBrick);
 }

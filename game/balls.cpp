@@ -1,19 +1,36 @@
-// Balls: how they move, what they break, what the cells they reach do to them.
+// Balls: how they enter, move and break armour and bricks, and when they are lost.
 #include "game/balls.h"
-
-#include <cstdio>
 
 #include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
-#include "field/tubes.h"
+#include "game/items.h"
 #include "game/occupancy.h"
 #include "game/random.h"
+#include "game/score.h"
 #include "game/seams.h"
 #include "game/state.h"
-#include "settings/prefs.h"
 
 namespace {
+
+// Red and bird balls break armour below, or beside when standing on something solid;
+// blue ones break a brick or armour below. One cell at most.
+void Break(int i)
+{
+    const int col = tx[i] / Cell, row = ty[i] / Cell;
+    const TCellCode below = CellAt(col, row + 1);
+    if (t[i] == bkRed || t[i] == bkBird) {
+        if (below == ccArmour)
+            SetCell(Cell * col, Cell * (row + 1), ccEmpty);
+        else if (IsSolid(below) && CellAt(col + th[i], row) == ccArmour)
+            SetCell(Cell * (col + th[i]), Cell * row, ccEmpty);
+    } else if (t[i] == bkBlue) {
+        if (below == ccBrick || below == ccArmour)
+            SetCell(Cell * col, Cell * (row + 1), ccEmpty);
+    }
+}
+
+}  // namespace
 
 // Title balls may stand at or step past the side edges; what lies outside reads as empty,
 // so the map is never read out of range.
@@ -24,29 +41,6 @@ TCellCode CellAt(int col, int row)
     return g1[col + row * WX];
 }
 
-// Only called for cells inside the map.
-void Clear(int col, int row)
-{
-    g1[col + row * WX] = ccEmpty;
-    ClearCell(Cell * col, Cell * row);
-}
-
-void Free(int i)
-{
-    t[i] = bkNone;
-    Freed(i);
-}
-
-int FreeBall()
-{
-    for (int i = 0; i < BallSlots; ++i)
-        if (t[i] == bkNone)
-            return i;
-    return -1;
-}
-
-// Slot i becomes a ball of this kind on the top row, in a random column 1 .. columns, heading a
-// random way; the column is drawn first.
 void Drop(int i, TBallKind kind, int columns)
 {
     t[i] = kind;
@@ -57,131 +51,11 @@ void Drop(int i, TBallKind kind, int columns)
     th[i] = 2 * dir - 1;
 }
 
-// Red and bird balls break armour below, or beside when standing on something solid;
-// blue ones break a brick or armour below. One cell at most.
-void Break(int i)
+void FreeBall(int i)
 {
-    const int col = tx[i] / Cell, row = ty[i] / Cell;
-    const TCellCode below = CellAt(col, row + 1);
-    if (t[i] == bkRed || t[i] == bkBird) {
-        if (below == ccArmour)
-            Clear(col, row + 1);
-        else if (IsSolid(below) && CellAt(col + th[i], row) == ccArmour)
-            Clear(col + th[i], row);
-    } else if (t[i] == bkBlue) {
-        if (below == ccBrick || below == ccArmour)
-            Clear(col, row + 1);
-    }
+    t[i] = bkNone;
+    Freed(i);
 }
-
-void PostBanner(const char* text)
-{
-    std::snprintf(mes, sizeof mes, "%s", text);
-    me = 12;
-}
-
-void Refill()
-{
-    const int n = UsedTubes(pref[4]);
-    for (int k = 0; k < n; ++k) {
-        SetTutu();
-        SetItem(ccSpikes);
-    }
-}
-
-// The ball at slot i has reached a tube cell; the ball is taken either way.
-void Capture(int i)
-{
-    const int x = tx[i], y = ty[i];
-    int j = 0;
-    while (j < TubeSlots && !(ii[j] != 0 && ix[j] == x && iy[j] == y))
-        ++j;
-    if (j < TubeSlots) {
-        if (t[i] == bkBird) {
-            PostBanner("SC+100 PW+3!");
-            sc += 10;
-            pw += 3;
-        } else if (t[i] == bkBlue) {
-            PostBanner("SC+300!");
-            sc += 30;
-        } else {
-            sc += 1;
-        }
-        ii[j] -= 1;
-        if (ii[j] == 0) {
-            Clear(x / Cell, y / Cell);
-            --ik;
-            if (ik < 2)
-                Refill();
-        }
-        if (ii[j] == 1)
-            BitBlt(Surfaces.background, x, y, Cell, Cell, Surfaces.sheet, Cell * NearFullColumn, Cell * NearFullRow,
-                   cmSrcCopy);
-    }
-    Free(i);
-}
-
-void Hatch()
-{
-    for (int n = 0; n < 5; ++n) {
-        const int j = FreeBall();
-        if (j < 0)
-            continue;
-        Drop(j, bkBird, WX - 2);
-        Moved(j);
-    }
-}
-
-// The effect of the cell the ball stands on after its step.
-void Effect(int i)
-{
-    const int col = tx[i] / Cell, row = ty[i] / Cell;
-    switch (CellAt(col, row)) {
-    case ccSpikes:
-        if (t[i] == bkGrey) {
-            if (pw > 0)
-                --pw;
-            Free(i);
-        } else {
-            sc += 3;
-            Clear(col, row);
-        }
-        break;
-    case ccTube:
-        Capture(i);
-        break;
-    case ccApple:
-        t[i] = bkRed;
-        Clear(col, row);
-        break;
-    case ccDiamond:
-        sc += 5;
-        Clear(col, row);
-        break;
-    case ccHeart:
-        pw += 10;
-        Clear(col, row);
-        break;
-    case ccCapsule:
-        t[i] = bkBlue;
-        Clear(col, row);
-        break;
-    case ccEgg:
-        Clear(col, row);
-        Hatch();
-        break;
-    case ccStar:
-        Clear(col, row);
-        sc += 5;
-        macht = 30;  // a star during a burst starts it afresh
-        break;
-    default:
-        break;
-    }
-}
-
-}  // namespace
-
 
 bool checkT(int x, int y)
 {
@@ -223,7 +97,7 @@ void SpawnBall()
     tl = 0;
     if (macht > 0)
         --macht;
-    const int i = FreeBall();
+    const int i = FreeSlot(t);
     if (i < 0)
         return;
     // The entry cell may still hold a ball that has not moved on; the new one shares it.
@@ -242,9 +116,9 @@ void PassBalls()
             continue;
         // It was drawn on the bottom row in the tick it arrived there.
         if (ty[i] == bottom) {
-            if (t[i] == bkGrey && pw > 0)
-                --pw;
-            Free(i);
+            if (t[i] == bkGrey)
+                Drain();
+            FreeBall(i);
             continue;
         }
         Break(i);
@@ -261,7 +135,7 @@ void SpawnTitleBall()
     if (tl != 3)
         return;
     tl = 0;
-    const int i = FreeBall();
+    const int i = FreeSlot(t);
     if (i < 0)
         return;
     // Columns 1 .. WX: one ball in WX starts just past the right edge and is freed unseen.
@@ -276,13 +150,13 @@ void PassTitleBalls()
         if (t[i] == bkNone)
             continue;
         if (ty[i] == bottom) {
-            Free(i);
+            FreeBall(i);
             continue;
         }
         // A ball outside the field's columns would never be seen again.
         const int col = tx[i] / Cell;
         if (tx[i] < 0 || col >= WX) {
-            Free(i);
+            FreeBall(i);
             continue;
         }
         StepBall(i);

@@ -1,5 +1,6 @@
 // Balls: the occupancy check, the movement step, and the title and play spawns and passes.
 #pragma once
+#include "game/state.h"
 
 // True when a live ball stands at (x, y). During a ball pass it asks a count of balls per
 // cell; it gives exactly the answer of the plain scan below.
@@ -8,6 +9,13 @@ bool checkT(int x, int y);
 bool checkTScan(int x, int y);
 // Fall, turn or roll one cell; shared by title and play balls.
 void StepBall(int i);
+// The cell a ball sees; outside the map reads as empty.
+TCellCode CellAt(int col, int row);
+// Slot i becomes a ball of this kind on the top row, in a random column 1 .. columns, heading a
+// random way; the column is drawn first.
+void Drop(int i, TBallKind kind, int columns);
+// Slot i holds no ball any more.
+void FreeBall(int i);
 
 // Play: a grey ball every eighth tick, or every tick of a burst.
 void SpawnBall();

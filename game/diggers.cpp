@@ -1,7 +1,6 @@
 // Diggers: walk straight across, five ticks per brick, spikes behind them by kind.
 #include "game/diggers.h"
 
-
 #include "draw/sheet.h"
 #include "game/random.h"
 #include "game/state.h"
@@ -26,7 +25,7 @@ bool AtFarEdge(int x, int y, int h)
     }
 }
 
-TCellCode& CellOf(int x, int y) { return g1[x / Cell + (y / Cell) * WX]; }
+TCellCode CellOf(int x, int y) { return g1[x / Cell + (y / Cell) * WX]; }
 
 // After a move: spikes only in empty inner cells below row 2.
 void MaybeSpikes(int kind, int x, int y)
@@ -36,10 +35,8 @@ void MaybeSpikes(int kind, int x, int y)
     const int r = Rand() % SpikeOdds[kind];
     if (r != 0)
         return;
-    if (y > 2 * Cell && x != 0 && x != Cell * (WX - 1) && CellOf(x, y) == ccEmpty) {
-        CellOf(x, y) = ccSpikes;
-        PaintCell(x, y, ccSpikes);
-    }
+    if (y > 2 * Cell && x != 0 && x != Cell * (WX - 1) && CellOf(x, y) == ccEmpty)
+        SetCell(x, y, ccSpikes);
 }
 
 }  // namespace
@@ -53,10 +50,8 @@ void SpawnDigger()
     const int chance = Rand() % g;
     if (chance != 0)
         return;
-    int j = 0;
-    while (j < DiggerSlots && d[j] != 0)
-        ++j;
-    if (j == DiggerSlots)
+    const int j = FreeSlot(d);
+    if (j < 0)
         return;
     int m = lv / 12 + 1;
     if (m > 4)
@@ -97,8 +92,7 @@ void PassDiggers()
             // dl survives moves: a brick removed mid-dig leaves the count part-way.
             if (++dl[j] == 5) {
                 dl[j] = 0;
-                CellOf(ax, ay) = ccEmpty;
-                ClearCell(ax, ay);
+                SetCell(ax, ay, ccEmpty);
             }
         } else {
             x = ax;

@@ -2,18 +2,20 @@
 
 #include <cstdint>
 
+#include "game/state.h"
+
+TRandom rnd;
+
 namespace {
 
 // glibc's default generator: additive feedback over 31 words, x[i] = x[i-3] + x[i-31], the
 // top 31 bits of each sum drawn.
-constexpr int Words = 31;
+constexpr int Words = RandWords;
 constexpr int Sep = 3;
-std::uint32_t r[Words];
-int front = Sep;
-int rear = 0;
 
 std::uint32_t Step()
 {
+    auto& [r, front, rear] = rnd;
     r[front] += r[rear];
     const std::uint32_t out = r[front] >> 1;
     if (++front >= Words) {
@@ -33,6 +35,7 @@ std::uint32_t Step()
 void Srand(unsigned seed)
 {
     std::int32_t word = seed == 0 ? 1 : static_cast<std::int32_t>(seed);
+    auto& [r, front, rear] = rnd;
     r[0] = static_cast<std::uint32_t>(word);
     for (int i = 1; i < Words; ++i) {
         // 16807 * word % (2^31 - 1) without overflow (Schrage's method), as glibc computes it.

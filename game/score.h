@@ -1,11 +1,9 @@
-// The closing steps of a play tick: random item, banner, game over, wall style.
+// The score and the power: what a ball earns in a tube, what a lost ball costs.
 #pragma once
+#include "game/state.h"
 
-// One chance in 40 of a random item.
-void RandomItem();
-// The banner text in the middle row while its ticks last.
-void Banner();
-// At power 0: the high score, "Game Over" and the high-score line, and game-over mode.
-void CheckOver();
-// Past the next threshold, bricks take the next style; one step per tick at most.
-void StepStyle();
+// A ball of this kind taken by a tube: a grey or red ball earns 1 unit, a blue one 30 and a
+// bird 10 with 3 power, each of the last two with a banner.
+void Reward(TBallKind kind);
+// A lost grey ball costs one power; power never drops below 0.
+void Drain();

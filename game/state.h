@@ -1,5 +1,6 @@
 // The whole game state: plain globals used by name, fixed-size tables, no owner.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -88,6 +89,26 @@ extern std::string fi_ini;  // settings file path
 extern std::string SettingsFolder;  // made before the save when missing; empty when the file lies beside the program
 
 extern std::uint8_t intim;  // set while a tick runs
+
+// Random generator: the words of its additive feedback and where it stands in them
+// (game/random.cpp). State like the rest, so a snapshot puts the draws to come back too.
+constexpr int RandWords = 31;
+struct TRandom {
+    std::uint32_t r[RandWords];
+    std::int32_t front;
+    std::int32_t rear;
+};
+extern TRandom rnd;
+
+// The lowest free slot of a table (its key 0), or -1 when every slot is taken.
+template <class K, std::size_t N>
+int FreeSlot(const K (&key)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (key[i] == K{})
+            return static_cast<int>(i);
+    return -1;
+}
 
 // Gives g1 room for WX * WY cells, the old map freed; the cells are not cleared. Throws
 // std::bad_alloc.

@@ -11,7 +11,9 @@
 //   v.List(name, pref)           the settings record
 //   v.Table(name, key, cols...)  a slot table; a slot is live where its key is not 0
 //   v.Cells(name, g1, count)     the map, WX * WY codes (g1 may be null before start-up)
-//   v.Kept(name, x)              not traced: geometry derived from WX and WY, the settings paths
+//   v.Kept(name, x)              not traced: geometry derived from WX and WY, the settings paths,
+//                                and the random generator, whose draws already show in what they
+//                                decide (its 33 words a line would only bury the game)
 // Form1 and FrmOption are not state: the application owns the windows.
 template <class V>
 void VisitState(V&& v)
@@ -39,6 +41,7 @@ void VisitState(V&& v)
     v.List("pref", pref);
     v.Kept("fi_ini", fi_ini);
     v.Kept("settings_folder", SettingsFolder);
+    v.Kept("rnd", rnd);
     v.Table("balls", t, tx, ty, th);
     v.Table("tubes", ii, ix, iy);
     v.Table("diggers", d, dx, dy, dh, dl);

@@ -8,8 +8,10 @@
 #include "draw/draw.h"
 #include "game/balls.h"
 #include "game/diggers.h"
-#include "game/score.h"
+#include "game/items.h"
+#include "game/over.h"
 #include "game/state.h"
+#include "game/style.h"
 
 namespace {
 

@@ -107,14 +107,13 @@ void AgreeOnRandomStates(TGameMode mode, int prefTubes)
     World after[2];
     for (int n = 0; n < 300; ++n) {
         Scramble(rng, mode);
+        Srand(rng());
         start.Take();
         pictures.Take();
-        const unsigned seed = rng();
         for (bool grid : {true, false}) {
             start.Restore();
             pictures.Restore();
             Seams.useBallGrid = grid;
-            Srand(seed);
             for (int k = 0; k < 4; ++k)
                 Tick();
             after[grid ? 0 : 1].Take();

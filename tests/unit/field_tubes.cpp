@@ -1,9 +1,9 @@
 // Tubes, armour and items placed at random cells.
 #include <gtest/gtest.h>
 
-
-#include "field/tubes.h"
+#include "game/items.h"
 #include "game/random.h"
+#include "game/tubes.h"
 #include "tests/unit/game_scene.h"
 
 namespace {

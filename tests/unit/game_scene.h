@@ -11,8 +11,8 @@
 #include "field/new_game.h"
 #include "field/title.h"
 #include "game/diggers.h"
+#include "game/items.h"
 #include "game/random.h"
-#include "game/score.h"
 #include "game/snapshot.h"
 #include "game/state.h"
 #include "game/tick.h"
@@ -124,13 +124,18 @@ inline unsigned CalmSeed(int ticks)
 {
     TStateSnapshot scene, now;
     scene.Take();
+    const TRandom start = rnd;
     for (unsigned s = 1;; ++s) {
         Srand(s);
         bool calm = true;
         for (int k = 0; k < ticks && calm; ++k) {
             RandomItem();
             SpawnDigger();
+            // The generator has moved on, as it must; only what the draws decided counts.
+            const TRandom drawn = rnd;
+            rnd = start;
             now.Take();
+            rnd = drawn;
             calm = now == scene;
         }
         if (calm)

@@ -1,0 +1,39 @@
+// The banner and the end of a game: the high score and the game-over texts.
+#include "game/over.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "draw/draw.h"
+#include "game/state.h"
+
+namespace {
+int Len(const char* s) { return static_cast<int>(std::strlen(s)); }
+}  // namespace
+
+void PostBanner(const char* text)
+{
+    std::snprintf(mes, sizeof mes, "%s", text);
+    me = 12;
+}
+
+void Banner()
+{
+    if (me == 0)
+        return;
+    --me;
+    Prin((WX - Len(mes)) / 2, WY / 2, mes);
+}
+
+void CheckOver()
+{
+    if (pw != 0)
+        return;
+    if (sc > pref[0])
+        pref[0] = sc;  // an equal score leaves the record alone
+    Prin((WX - 9) / 2, WY / 2 - 1, "Game Over");
+    char line[24];
+    std::snprintf(line, sizeof line, "HS-%d0", pref[0]);
+    Prin((WX - Len(line)) / 2, WY / 2 + 1, line);
+    mo = moOver;
+}
