@@ -12,7 +12,7 @@ void ResetWorld()
 {
     Application->Reset();
     ResetRules();
-    Startup = {};
+    Startup = ProgramStartup();
     ForgetDemo();
 }
 

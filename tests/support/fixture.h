@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "game/state.h"
 #include "tests/support/rules_fixture.h"
 
