@@ -21,16 +21,19 @@ enum TPointerButton : std::uint8_t { pbLeft, pbRight, pbMiddle };
 
 struct TInput {
     TInputKind kind = TInputKind::Tick;
-    int x = 0, y = 0;          // Down, Move: a pixel of the view, which may lie outside it
-    TPointerButton button = pbLeft;   // Down: the button pressed
-    bool left = false;         // Move: the left button is held
-    TOptionValues options{};   // Options
-    int index = 0;             // Pref: which of pref
-    std::int32_t value = 0;    // Pref: its value
-    std::uint32_t seed = 0;    // Seed
+    int x = 0, y = 0;                // Down, Move: a pixel of the view, which may lie outside it
+    TPointerButton button = pbLeft;  // Down: the button pressed
+    bool left = false;               // Move: the left button is held
+    TOptionValues options{};         // Options
+    int index = 0;                   // Pref: which of pref
+    std::int32_t value = 0;          // Pref: its value
+    std::uint32_t seed = 0;          // Seed
 
     static TInput Tick() { return {}; }
-    static TInput Down(int px, int py, TPointerButton b) { return {.kind = TInputKind::Down, .x = px, .y = py, .button = b}; }
+    static TInput Down(int px, int py, TPointerButton b)
+    {
+        return {.kind = TInputKind::Down, .x = px, .y = py, .button = b};
+    }
     static TInput Move(int px, int py, bool held) { return {.kind = TInputKind::Move, .x = px, .y = py, .left = held}; }
     static TInput Reset() { return {.kind = TInputKind::Reset}; }
     static TInput Pause() { return {.kind = TInputKind::Pause}; }
