@@ -1,21 +1,15 @@
-// The main window's construction: settings to geometry, surfaces, map, seed, title screen.
+// The main window's construction: its components, then the game's start on its pictures,
+// timer and message box.
 #include "app/form1.h"
 
-#include <ctime>
 #include <new>
 
 #include "app/startup.h"
 #include "demo/hooks.h"
-#include "demo/play.h"
-#include "draw/changes.h"
 #include "draw/draw.h"
-#include "draw/sheet.h"
-#include "draw/surfaces.h"
-#include "game/random.h"
+#include "field/start.h"
 #include "game/state.h"
-#include "game/timer.h"
 #include "settings/location.h"
-#include "settings/memory.h"
 #include "settings/prefs.h"
 
 TForm1* Form1;
@@ -43,40 +37,23 @@ void SettingsFromFile()
         LoadPrefs(files.load, pref);
 }
 
-unsigned SeedFromClock()
-{
-    return static_cast<unsigned>(std::time(nullptr));
-}
+TStartup ProgramStartup() { return {SettingsFromFile, SeedFromClock}; }
 
-TStartup Startup;
+TStartup Startup = ProgramStartup();
 
 namespace {
-bool sizeChosen = false;
-std::string sizeRefused;  // the message for a size that did not fit, for the player
+// The rules draw on nothing, set no timer and tell nothing once the window has gone, or when
+// it was never built.
+void Unhook()
+{
+    Surfaces = {};
+    TickTimer = {};
+    TellPlayer = {};
+    TextWritten = {};
+}
 }  // namespace
 
-void ChooseRunSize()
-{
-    WX = UsedSize(pref[2]);
-    WY = UsedSize(pref[3]);
-    sizeChosen = true;
-    sizeRefused.clear();
-    const std::uint64_t need = FieldMemory(WX, WY), left = MemoryLeft(MemoryFacts());
-    if (need <= left)
-        return;
-    sizeRefused = NoRoomMessage(WX, WY, need, left);
-    // A recording shows the game it holds or nothing: at another size it would be another game.
-    if (Playing())
-        throw Exception(sizeRefused + " The recording cannot be played here.");
-    std::int32_t defaults[PrefCount];
-    DefaultPrefs(defaults);
-    WX = defaults[2];
-    WY = defaults[3];
-    sizeRefused += " This time the game starts at " + std::to_string(WX) + " x " + std::to_string(WY) +
-                   " cells; the settings keep their size.";
-}
-
-TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandlers(this, Form1Handlers)))
+TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", BindHandlers(this, Form1Handlers))
 {
     Timer1 = Component<TTimer>("Timer1");
     Image1 = Component<TImage>("Image1");
@@ -94,18 +71,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
     About1 = Component<TMenuItem>("About1");
     PaintBox1 = Component<TPaintBox>("PaintBox1");
 
-    // Cleared first: a start that threw after choosing must not leave the choice to this one.
-    sizeChosen = false;
-    Startup.loadPrefs();
-    // The settings file is not checked; sizes outside the dialog's range are clamped on use,
-    // while pref keeps what was loaded. A recording may have chosen the size already.
-    if (!sizeChosen)
-        ChooseRunSize();
-    SCX = Cell * WX;
-    SCY = Cell * WY;
-    TickTimer = {[this](bool on) { Timer1->SetEnabled(on); }, [this](int ms) { Timer1->SetInterval(ms); }};
-    Timer1->SetInterval(UsedInterval(pref[1]));
-    try {
+    TStart start;
+    start.from = Startup;
+    start.surfaces = [this] {
         SetClientWidth(SCX);
         SetClientHeight(SCY);
         // Sizes first: each surface takes the size its component has at its first drawing.
@@ -116,30 +84,26 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", DemoHandlers(BindHandl
         PaintBox1->SetWidth(SCX);
         PaintBox1->SetHeight(SCY);
         // The view's bitmap waits for the first tick, which shows it.
-        Surfaces = {Image1->Canvas(), Image3->Canvas(), Image2->Canvas(), PaintBox1->Unmade()};
-        TextWritten = NoteText;
-        ResetChanges();
-        BitBlt(Image1->Canvas(), 0, 0, Image2->Width(), Image2->Height(), Image2->Canvas(), 0, 0, cmSrcCopy);
-        AllocateMap();
-        Srand(Startup.seed());
-        Title();
+        return TSurfaces{Image1->Canvas(), Image3->Canvas(), Image2->Canvas(), PaintBox1->Unmade()};
+    };
+    start.timer = {[this](bool on) { Timer1->SetEnabled(on); }, [this](int ms) { Timer1->SetInterval(ms); }};
+    start.tell = ShowMessage;
+    TextWritten = NoteText;
+    std::string refused;
+    try {
+        refused = StartGame(start);
     } catch (const std::bad_alloc&) {
+        Unhook();
         throw Exception("Not enough memory for a playfield of " + std::to_string(WX) + " x " + std::to_string(WY) +
                         " cells.");
+    } catch (...) {
+        Unhook();
+        throw;
     }
-    if (!sizeRefused.empty())
-        ShowMessageSoon(sizeRefused);
+    if (!refused.empty())
+        ShowMessageSoon(refused);
 }
 
-// The rules draw on nothing and set no timer once the window has gone.
-TForm1::~TForm1()
-{
-    Surfaces = {};
-    TickTimer = {};
-    TextWritten = {};
-}
+TForm1::~TForm1() { Unhook(); }
 
-void TForm1::Quit1Click(TObject*)
-{
-    Close();
-}
+TDemoWindow DemoWindow(TForm1* form) { return {form, form->Timer1, {form->Reset1, form->Pause1, form->Option1}}; }

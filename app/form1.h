@@ -1,7 +1,10 @@
 // The main window: every component, handler and drawing method of the game. Each handler and
 // method forwards to the rule in its own folder (app/forward.cpp).
 #pragma once
+#include "game/input.h"
 #include "platform/forms.h"
+
+struct TDemoWindow;
 
 class TForm1 : public TForm {
 public:
@@ -22,7 +25,9 @@ public:
     TMenuItem* About1;
     TPaintBox* PaintBox1;  // the view
 
-    // Handlers, bound by name from the layout.
+    // Handlers, bound by name from the layout. Each turns its event into an input and hands it
+    // to Input; the Option command asks the dialog first, Quit closes the window. The Help
+    // menu's only show a window: they change nothing in the game.
     void Timer1Timer(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void Reset1Click(TObject* Sender);
@@ -33,6 +38,10 @@ public:
     void About1Click(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+
+    // Hands the player's input to the game (demo/hooks.h: applied, recorded, or ignored while a
+    // demo plays), then shows the pause mark on Pause1.
+    void Input(const TInput& in);
 
     // Drawing. BitBlt copies under the mode it is given and PatBlt blackens; a canvas keeps no
     // mode, so no copy depends on one an earlier copy left.
@@ -51,15 +60,11 @@ public:
 
 extern TForm1* Form1;
 
-// WX and WY for this run: pref's size, or the default size when the pictures of pref's size
-// would not fit in the memory the process can have (pref keeps its size; the player is told
-// once the window shows). A demo played at a size that does not fit is an error. The
-// constructor calls it once pref is loaded, unless a recording did first, to write the size
-// played into its header.
-void ChooseRunSize();
-
 // Keeps a text the tick writes, for the view; the constructor hooks it up to the drawing.
 void NoteText(const TRect& r);
 
 // The handler names a layout may use for the main window.
 extern const THandler<TForm1> Form1Handlers[10];
+
+// The main window as a demo plays on it.
+TDemoWindow DemoWindow(TForm1* form);

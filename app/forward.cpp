@@ -1,17 +1,31 @@
-// The main window's handlers and drawing methods, each forwarding to its rule.
+// The main window's event handlers, each handing its event to the game as an input, and its
+// drawing methods, each forwarding to its rule.
 #include "app/form1.h"
-#include "app/frm_option.h"
 
 #include <iterator>
 
+#include "demo/hooks.h"
 #include "draw/draw.h"
 #include "field/new_game.h"
 #include "field/pointer.h"
 #include "field/title.h"
 #include "game/state.h"
-#include "game/tick.h"
-#include "settings/close.h"
-#include "settings/options.h"
+
+void TForm1::Input(const TInput& in)
+{
+    // Also after an input that threw: a demo may have paused before it.
+    const auto mark = [this] {
+        if (Pause1->Checked() != pausemark)
+            Pause1->SetChecked(pausemark);
+    };
+    try {
+        Feed(in);
+    } catch (...) {
+        mark();
+        throw;
+    }
+    mark();
+}
 
 namespace {
 // The texts written by the tick that runs; a tick writes four at most.
@@ -28,26 +42,22 @@ void NoteText(const TRect& r)
 void TForm1::Timer1Timer(TObject*)
 {
     writtenCount = 0;
-    Tick();
+    Input(TInput::Tick());
     // Outside play the texts tell the player what comes next: a scrolled view keeps them in sight.
     PaintBox1->ShowTexts(mo == moPlay ? 0 : 1 + mo, std::span<const TRect>(written, writtenCount));
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) { SaveOnClose(); }
-
-void TForm1::Option1Click(TObject*)
-{
-    ChangeOptions([](TOptionValues& v) { return FrmOption->Ask(v); }, ShowMessage);
-}
+// However the window closes, by Quit or by the window system.
+void TForm1::FormClose(TObject*, TCloseAction&) { Input(TInput::Quit()); }
 
 void TForm1::PaintBox1MouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y)
 {
-    PointerDown(Button == mbLeft, X, Y);
+    Input(TInput::Down(X, Y, Button == mbRight ? pbRight : Button == mbMiddle ? pbMiddle : pbLeft));
 }
 
 void TForm1::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 {
-    PointerMove(Shift.Contains(ssLeft), X, Y);
+    Input(TInput::Move(X, Y, Shift.Contains(ssLeft)));
 }
 
 void TForm1::BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode)

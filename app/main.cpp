@@ -20,10 +20,10 @@ int main(int argc, char** argv)
             if (const int code = StartDemoFromCommandLine(CommandLine, argc > 0 ? argv[0] : "pebblorama"); code >= 0)
                 return code;
             Application->Initialize(argc, argv);
-            Startup = DemoStartup(TStartup{});
+            Startup = DemoStartup(ProgramStartup());
             Application->CreateForm(Form1);
             Application->CreateForm(FrmOption);
-            DemoStart();
+            DemoStart(DemoWindow(Form1));
             Application->Run();
             DemoEnd();
             return Application->ExitCode();

@@ -1,19 +1,31 @@
-// The Reset and Pause commands of the File menu.
+// The commands of the File menu.
 #include "app/form1.h"
+#include "app/frm_option.h"
+#include "demo/play.h"
 #include "game/state.h"
 
-// Ends a game without game over: the high score is not touched. The pause mark is left as it
-// was on purpose; the next game's first Pause sets it again and its second clears it.
-void TForm1::Reset1Click(TObject*) { Title(); }
+void TForm1::Reset1Click(TObject*) { Input(TInput::Reset()); }
 
-void TForm1::Pause1Click(TObject*)
+void TForm1::Pause1Click(TObject*) { Input(TInput::Pause()); }
+
+// The dialog is a question the window asks; OK's answer is the input.
+void TForm1::Option1Click(TObject*)
 {
-    if (mo == moPlay) {
-        mo = moPause;
-        pausemark = true;
-    } else if (mo == moPause) {
-        mo = moPlay;
-        pausemark = false;
+    // A demo would ignore the answer: the question is not asked.
+    if (Playing())
+        return;
+    // No tick may run under the modal dialog or the message box its values may bring.
+    Timer1->SetEnabled(false);
+    try {
+        TOptionValues v{pref[1], pref[2], pref[3], pref[4]};
+        if (FrmOption->Ask(v))
+            Input(TInput::Options(v));
+    } catch (...) {
+        Timer1->SetEnabled(true);
+        throw;
     }
-    Pause1->SetChecked(pausemark);
+    Timer1->SetEnabled(true);
 }
+
+// The close event saves the settings (FormClose).
+void TForm1::Quit1Click(TObject*) { Close(); }

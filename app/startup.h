@@ -1,17 +1,13 @@
 // What the main window starts from: the settings record and the random seed.
 #pragma once
-#include <functional>
+#include "field/start.h"
 
 // Fills pref (and, from the settings file, fi_ini and SettingsFolder).
 void SettingsFromFile();
-unsigned SeedFromClock();
 
-// As built by default, the program's start: the settings file and the clock. The replay
-// driver, a demo, the tools and the tests build their own.
-struct TStartup {
-    std::function<void()> loadPrefs = SettingsFromFile;
-    std::function<unsigned()> seed = SeedFromClock;
-};
+// The program's own start-up: the settings file and the clock.
+TStartup ProgramStartup();
 
-// What the constructor takes; main sets it before it creates the window.
+// What the constructor takes, the program's own until main, the replay driver, a demo, the
+// tools or the tests set another before they create the window.
 extern TStartup Startup;

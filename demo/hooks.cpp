@@ -4,16 +4,17 @@
 #include "demo/record.h"
 #include "demo/steps.h"
 
-THandlerResolver DemoHandlers(THandlerResolver bound)
+void Feed(const TInput& in)
 {
-    if (!Recording() && !Playing())
-        return bound;
-    return [bound](const std::string& name) {
-        TBoundHandler h = bound(name);
-        if (std::holds_alternative<std::monostate>(h))
-            return h;
-        return Recording() ? Recorded(name, std::move(h)) : Played(name, std::move(h));
-    };
+    if (Playing()) {
+        if (in.kind == TInputKind::Tick)
+            PlayOn();
+        return;
+    }
+    if (Recording())
+        ApplyRecorded(in);
+    else
+        Apply(in);
 }
 
 TStartup DemoStartup(TStartup given)
@@ -34,11 +35,11 @@ void ForgetDemo()
     ForgetSteps();
 }
 
-void DemoStart()
+void DemoStart(const TDemoWindow& window)
 {
     if (!Recording() && !Playing())
         return;
     StepsStart();
     if (Playing())
-        StartPlaying();
+        StartPlaying(window);
 }

@@ -1,16 +1,29 @@
-// Where a demo meets the main window: its handlers, and the moment the windows stand.
+// Where a demo meets the main window: the player's input, the start-up, and the moment the
+// windows stand.
 #pragma once
-#include "app/startup.h"
+#include <vector>
+
+#include "field/start.h"
+#include "game/input.h"
 #include "platform/forms.h"
 
-// The main window's handlers: recorded or played while a demo records or plays, else as bound.
-THandlerResolver DemoHandlers(THandlerResolver bound);
+// What a demo plays on; the window fills it.
+struct TDemoWindow {
+    TForm* form = nullptr;            // its caption names the demo; closing it ends the program
+    TTimer* timer = nullptr;          // paces the demo
+    std::vector<TMenuItem*> ignored;  // the commands a demo ignores, greyed out while it plays
+};
+
+// The one way the window hands the player's input to the game: applied, and written down while
+// a recording runs. While a demo plays, a tick plays the demo's next commands instead and
+// every other input does nothing: a closing window then saves no settings.
+void Feed(const TInput& in);
 
 // The start-up a recording or a demo makes of the one given; the one given otherwise.
 TStartup DemoStartup(TStartup given);
 
 // Once both windows are built, before the event loop.
-void DemoStart();
+void DemoStart(const TDemoWindow& window);
 
 // Once the event loop has ended: a recording goes in place.
 void DemoEnd();

@@ -10,12 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <sstream>
-#include <type_traits>
 
-#include "app/form1.h"
-#include "demo/perform.h"
+#include "demo/hooks.h"
 #include "demo/printable.h"
-#include "demo/rules.h"
 #include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"
@@ -32,6 +29,7 @@ int ticksPerFire = 1;
 bool over = false;
 std::string fileName;  // the recording's, for the caption
 std::string caption;   // the window's own, before the demo's name was added
+TDemoWindow window;
 
 const char* Kind(mode_t m)
 {
@@ -102,10 +100,10 @@ void Pace()
 {
     const int ms = UsedInterval(pref[1]);
     if (ms >= options.speed) {
-        Form1->Timer1->SetInterval(ms / options.speed);
+        window.timer->SetInterval(ms / options.speed);
         ticksPerFire = 1;
     } else {
-        Form1->Timer1->SetInterval(1);
+        window.timer->SetInterval(1);
         ticksPerFire = options.speed / ms;
     }
 }
@@ -113,20 +111,20 @@ void Pace()
 // The caption says that a demo plays, which one, and once it has ended.
 void ShowCaption()
 {
-    Form1->SetCaption(caption + " - " + fileName + (over ? " (ended)" : ""));
+    window.form->SetCaption(caption + " - " + fileName + (over ? " (ended)" : ""));
 }
 
 void End()
 {
     over = true;
-    Form1->Timer1->SetEnabled(false);
+    window.timer->SetEnabled(false);
     ShowCaption();
     if (!options.exitAtEnd)
         return;  // the last frame stays until the player quits
     const std::string line = StateLine();
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-    Form1->Close();
+    window.form->Close();
 }
 
 // The commands up to and including the next tick.
@@ -134,23 +132,26 @@ void Advance()
 {
     while (next < demo.body.size()) {
         const Command& c = demo.body[next];
-        Perform(c);
-        Stepped(CommandName(c.op));
-        if (c.op == Op::Tick) {
-            if (++ticksRun == c.a) {
+        if (!c.IsShot())
+            Apply(c.input);
+        Stepped(CommandName(c));
+        if (!c.IsShot() && c.input.kind == TInputKind::Tick) {
+            if (++ticksRun == c.ticks) {
                 ticksRun = 0;
                 ++next;
             }
             return;
         }
         ++next;
-        if (c.op == Op::Pref && c.a == 1)
+        if (!c.IsShot() && c.input.kind == TInputKind::Pref && c.input.index == 1)
             Pace();
     }
     End();
 }
 
-void Play()
+}  // namespace
+
+void PlayOn()
 {
     if (over)
         return;
@@ -159,10 +160,10 @@ void Play()
         for (int k = 0; k < n && !over; ++k)
             Advance();
     } catch (...) {
-        // As the driver does, a failing handler ends the demo; the error is shown, in a box
+        // As the driver does, a command that throws ends the demo; the error is shown, in a box
         // while the last frame stays, else on stderr before the program ends with exit code 1.
         over = true;
-        Form1->Timer1->SetEnabled(false);
+        window.timer->SetEnabled(false);
         ShowCaption();
         if (!options.exitAtEnd)
             throw;
@@ -179,11 +180,9 @@ void Play()
                      Printable(what).c_str());
         std::fflush(stderr);
         Application->SetExitCode(1);
-        Form1->Close();
+        window.form->Close();
     }
 }
-
-}  // namespace
 
 bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, std::string& warning)
 {
@@ -215,7 +214,12 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
 
 bool Playing() { return playing; }
 
-TStartup PlayedStartup() { return HeaderStartup(demo); }
+TStartup PlayedStartup()
+{
+    TStartup s = HeaderStartup(demo);
+    s.exactSize = true;
+    return s;
+}
 
 void StopPlaying()
 {
@@ -228,36 +232,16 @@ void StopPlaying()
     over = false;
     fileName.clear();
     caption.clear();
+    window = {};
 }
 
-TBoundHandler Played(const std::string& name, TBoundHandler handler)
+void StartPlaying(const TDemoWindow& w)
 {
-    switch (DemoRule(name).play) {
-    case TPlayAs::Live:
-        break;
-    case TPlayAs::Ignored:
-        // A handler of the same kind that does nothing.
-        return std::visit(
-            [](const auto& h) -> TBoundHandler {
-                using H = std::decay_t<decltype(h)>;
-                if constexpr (std::is_same_v<H, std::monostate>)
-                    return h;
-                else
-                    return H([](auto&&...) {});
-            },
-            handler);
-    case TPlayAs::Plays:
-        return TNotifyEvent([](TObject*) { Play(); });
-    }
-    return handler;
-}
-
-void StartPlaying()
-{
+    window = w;
     // Greyed out, the commands a demo ignores look so.
-    for (TMenuItem* item : {Form1->Reset1, Form1->Pause1, Form1->Option1})
+    for (TMenuItem* item : window.ignored)
         item->SetEnabled(false);
-    caption = Form1->Caption();
+    caption = window.form->Caption();
     ShowCaption();
     Pace();
 }

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "app/startup.h"
-#include "platform/forms.h"
+#include "field/start.h"
+
+struct TDemoWindow;
 
 struct PlayOptions {
     int speed = 1;           // N times the recorded pace
@@ -20,17 +21,17 @@ constexpr std::size_t MaxDemoBytes = std::size_t{64} << 20;
 // warning says so.
 bool LoadDemo(const std::string& path, PlayOptions options, std::string& error, std::string& warning);
 bool Playing();
-// Start-up from the recording's header, in place of the settings file and the clock.
+// Start-up from the recording's header, in place of the settings file and the clock, at the
+// size recorded or not at all.
 TStartup PlayedStartup();
 // Forgets the demo and where it was, as before start-up.
 void StopPlaying();
 
-// The main window's handler under this name while a demo plays: the timer plays the demo,
-// the player's mouse and the Reset, Pause and Option commands do nothing, and closing does
-// not save the settings.
-TBoundHandler Played(const std::string& name, TBoundHandler handler);
+// The timer fired: the demo's next commands, up to and including its next tick (several ticks
+// when the pace is faster than the timer can fire).
+void PlayOn();
 
-// Sets the timer to the demo's pace, greys out the Reset, Pause and Option commands and names
-// the demo in the window's caption ("Pebblorama - NAME", "Pebblorama - NAME (ended)" at its
-// end); once the windows stand.
-void StartPlaying();
+// Sets the timer to the demo's pace, greys out the commands the demo ignores and names the
+// demo in the window's caption ("Pebblorama - NAME", "Pebblorama - NAME (ended)" at its end);
+// once the windows stand.
+void StartPlaying(const TDemoWindow& window);

@@ -10,10 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/form1.h"
-#include "app/frm_option.h"
 #include "demo/printable.h"
-#include "demo/rules.h"
+#include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"
 #include "settings/prefs.h"
@@ -85,7 +83,7 @@ void Line(const std::string& text)
     end += static_cast<off_t>(text.size() + 1);
 }
 
-void Command(const std::string& text)
+void BodyLine(const std::string& text)
 {
     body = true;
     Line(text);
@@ -95,7 +93,7 @@ void Command(const std::string& text)
 // crosses a page when the program is killed, which could leave a wrong count ("tick 19" from
 // "tick 9" and "tick 10"), so a run's line never crosses one: near a page's end, ticks are
 // plain lines, appended.
-void Tick()
+void TickLine()
 {
     if (fd < 0)
         return;
@@ -118,29 +116,16 @@ void Tick()
     }
 }
 
-
-template <class E>
-E Get(TBoundHandler& h)
-{
-    return std::get<E>(std::move(h));
-}
-
-// Runs the handler and counts its step, also when it throws (the driver would stop there).
-template <class F>
-void Step(const char* cmd, F&& run)
+// Applies the input and counts its step, also when it throws (the driver would stop there).
+void Step(const TInput& in)
 {
     try {
-        run();
+        Apply(in);
     } catch (...) {
-        Stepped(cmd);
+        Stepped(InputName(in.kind));
         throw;
     }
-    Stepped(cmd);
-}
-
-const char* ButtonName(TMouseButton b)
-{
-    return b == mbRight ? "right" : b == mbMiddle ? "middle" : "left";
+    Stepped(InputName(in.kind));
 }
 
 }  // namespace
@@ -241,22 +226,18 @@ bool Recording() { return recording; }
 TStartup RecordedStartup(TStartup given)
 {
     // A size that did not fit is recorded as the size played, so that the recording replays
-    // the game as it was.
-    auto prefs = [load = std::move(given.loadPrefs)] {
-        load();
-        ChooseRunSize();
+    // the game as it was. By the time the seed is drawn, the size is chosen.
+    given.seed = [draw = std::move(given.seed)] {
+        const unsigned s = draw();
         const bool fallback = WX != UsedSize(pref[2]) || WY != UsedSize(pref[3]);
         for (int i = 0; i < PrefCount; ++i) {
             const std::int32_t v = fallback && i == 2 ? WX : fallback && i == 3 ? WY : pref[i];
             Line("pref " + std::to_string(i) + " " + std::to_string(v));
         }
-    };
-    auto seed = [draw = std::move(given.seed)] {
-        const unsigned s = draw();
         Line("seed " + std::to_string(s));
         return s;
     };
-    return {prefs, seed};
+    return given;
 }
 
 std::string RecordingFile() { return writing.empty() ? target : writing; }
@@ -275,61 +256,38 @@ void StopRecording()
     recording = false;
 }
 
-TBoundHandler Recorded(const std::string& name, TBoundHandler handler)
+void ApplyRecorded(const TInput& in)
 {
-    switch (DemoRule(name).record) {
-    case TRecordAs::Nothing:
+    switch (in.kind) {
+    case TInputKind::Options:
+        // What a confirmed dialog stored, once it is stored.
+        Apply(in);
+        // Before any other command the driver would take them for the header, which start-up
+        // reads: a move without a button, which does nothing, comes first.
+        if (!body) {
+            BodyLine("move -1 -1 none");
+            Stepped("move");
+        }
+        for (int i = 1; i < PrefCount; ++i) {
+            BodyLine(ScriptLine(TInput::Pref(i, pref[i])));
+            Stepped("pref");
+        }
+        return;
+    case TInputKind::Quit:
+        Apply(in);
+        if (fd >= 0) {
+            std::string last = StateLine();
+            last.pop_back();
+            Line("# " + last);
+        }
+        Finish();
+        return;
+    case TInputKind::Tick:
+        TickLine();
         break;
-    case TRecordAs::Tick:
-        return TNotifyEvent([h = Get<TNotifyEvent>(handler)](TObject* s) {
-            Tick();
-            Step("tick", [&] { h(s); });
-        });
-    case TRecordAs::Down:
-        return TMouseEvent([h = Get<TMouseEvent>(handler)](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-            Command("down " + std::to_string(x) + " " + std::to_string(y) + " " + ButtonName(b));
-            Step("down", [&] { h(s, b, sh, x, y); });
-        });
-    case TRecordAs::Move:
-        return TMouseMoveEvent([h = Get<TMouseMoveEvent>(handler)](TObject* s, TShiftState sh, int x, int y) {
-            Command("move " + std::to_string(x) + " " + std::to_string(y) + (sh.Contains(ssLeft) ? " left" : " none"));
-            Step("move", [&] { h(s, sh, x, y); });
-        });
-    case TRecordAs::Reset:
-    case TRecordAs::Pause: {
-        const char* cmd = DemoRule(name).record == TRecordAs::Reset ? "reset" : "pause";
-        return TNotifyEvent([h = Get<TNotifyEvent>(handler), cmd](TObject* s) {
-            Command(cmd);
-            Step(cmd, [&] { h(s); });
-        });
+    default:
+        BodyLine(ScriptLine(in));
+        break;
     }
-    case TRecordAs::Prefs:
-        // What a confirmed dialog stored, once it is stored; a cancelled one changed nothing.
-        return TNotifyEvent([h = Get<TNotifyEvent>(handler)](TObject* s) {
-            h(s);
-            if (FrmOption->ModalResult() != mrOk)
-                return;
-            // Before any other command the driver would take them for the header, which
-            // start-up reads: a move without a button, which does nothing, comes first.
-            if (!body) {
-                Command("move -1 -1 none");
-                Stepped("move");
-            }
-            for (int i = 1; i < PrefCount; ++i) {
-                Command("pref " + std::to_string(i) + " " + std::to_string(pref[i]));
-                Stepped("pref");
-            }
-        });
-    case TRecordAs::End:
-        return TCloseEvent([h = Get<TCloseEvent>(handler)](TObject* s, TCloseAction& a) {
-            h(s, a);
-            if (fd >= 0) {
-                std::string last = StateLine();
-                last.pop_back();
-                Line("# " + last);
-            }
-            Finish();
-        });
-    }
-    return handler;
+    Step(in);
 }

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "app/startup.h"
-#include "platform/forms.h"
+#include "field/start.h"
+#include "game/input.h"
 
 // Opens the file to record into: a regular file (or a new one) is recorded into a new file
 // beside it, which replaces it when the game ends; anything else is written straight into,
@@ -15,11 +15,13 @@ bool Recording();
 std::string RecordingFile();
 // Puts the recording in place, complete as far as it goes; once the game has ended.
 void FinishRecording();
-// The start-up given, writing the header as it runs: the prefs it loaded and the seed it
-// passed to Srand.
+// The start-up given, writing the header as the seed is drawn: the prefs it loaded (with the
+// size played, should pref's not fit) and the seed it passed to Srand.
 TStartup RecordedStartup(TStartup given);
 // Puts the recording in place and forgets it, as before start-up.
 void StopRecording();
 
-// The main window's handler under this name, writing its command as it runs.
-TBoundHandler Recorded(const std::string& name, TBoundHandler handler);
+// Applies an input and writes it: its line as it starts (a run of ticks counted up in one
+// line), the prefs a confirmed dialog stored once they are stored, and, as the window closes,
+// the final state, after which the file is closed.
+void ApplyRecorded(const TInput& in);

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "demo/printable.h"
+#include "game/state.h"
+#include "settings/prefs.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ std::string Short(const std::string& s, std::size_t most)
 constexpr std::size_t WordQuoted = 40;
 constexpr std::size_t LineQuoted = 80;
 
+const char* const ButtonName[] = {"left", "right", "middle"};
+
 struct Fail {
     std::string why;
 };
@@ -84,62 +88,54 @@ void Count(const std::vector<std::string>& w, std::size_t lo, std::size_t hi, co
         throw Fail{std::string("wrong number of arguments; expected '") + usage + "'"};
 }
 
+TPointerButton ButtonNamed(const std::string& w)
+{
+    for (TPointerButton b : {pbLeft, pbRight, pbMiddle})
+        if (w == ButtonName[b])
+            return b;
+    throw Fail{"the button must be left, right or middle, not '" + Short(w, WordQuoted) + "'"};
+}
+
 Command Parse(const std::vector<std::string>& w, int line)
 {
     Command c;
     c.line = line;
     const std::string& op = w[0];
+    auto Int = [&](std::size_t k, const char* what) {
+        return static_cast<int>(Arg(w, k, INT32_MIN, INT32_MAX, what));
+    };
     if (op == "seed") {
         Count(w, 1, 1, "seed S");
-        c.op = Op::Seed;
-        c.a = Arg(w, 1, 0, UINT32_MAX, "S");
+        c.input = TInput::Seed(static_cast<std::uint32_t>(Arg(w, 1, 0, UINT32_MAX, "S")));
     } else if (op == "reset") {
         Count(w, 0, 0, "reset");
-        c.op = Op::Reset;
+        c.input = TInput::Reset();
     } else if (op == "pause") {
         Count(w, 0, 0, "pause");
-        c.op = Op::Pause;
+        c.input = TInput::Pause();
     } else if (op == "tick") {
         Count(w, 0, 1, "tick [N]");
-        c.op = Op::Tick;
-        c.a = w.size() > 1 ? Arg(w, 1, 1, INT32_MAX, "N") : 1;
+        c.input = TInput::Tick();
+        c.ticks = w.size() > 1 ? Arg(w, 1, 1, INT32_MAX, "N") : 1;
     } else if (op == "down") {
         Count(w, 2, 3, "down X Y [left|right|middle]");
-        c.op = Op::Down;
-        c.a = Arg(w, 1, INT32_MIN, INT32_MAX, "X");
-        c.b = Arg(w, 2, INT32_MIN, INT32_MAX, "Y");
-        if (w.size() > 3) {
-            if (w[3] == "left")
-                c.button = 0;
-            else if (w[3] == "right")
-                c.button = 1;
-            else if (w[3] == "middle")
-                c.button = 2;
-            else
-                throw Fail{"the button must be left, right or middle, not '" + Short(w[3], WordQuoted) + "'"};
-        }
+        const int x = Int(1, "X"), y = Int(2, "Y");
+        c.input = TInput::Down(x, y, w.size() > 3 ? ButtonNamed(w[3]) : pbLeft);
     } else if (op == "move") {
         Count(w, 2, 3, "move X Y [left|none]");
-        c.op = Op::Move;
-        c.a = Arg(w, 1, INT32_MIN, INT32_MAX, "X");
-        c.b = Arg(w, 2, INT32_MIN, INT32_MAX, "Y");
-        if (w.size() > 3) {
-            if (w[3] == "left")
-                c.button = 1;
-            else if (w[3] != "none")
-                throw Fail{"the buttons held must be left or none, not '" + Short(w[3], WordQuoted) + "'"};
-        }
+        const int x = Int(1, "X"), y = Int(2, "Y");
+        if (w.size() > 3 && w[3] != "left" && w[3] != "none")
+            throw Fail{"the buttons held must be left or none, not '" + Short(w[3], WordQuoted) + "'"};
+        c.input = TInput::Move(x, y, w.size() > 3 && w[3] == "left");
     } else if (op == "pref") {
         Count(w, 2, 2, "pref I V");
-        c.op = Op::Pref;
-        c.a = Arg(w, 1, 0, 4, "I");
-        c.b = Arg(w, 2, INT32_MIN, INT32_MAX, "V");
+        const int i = static_cast<int>(Arg(w, 1, 0, PrefCount - 1, "I"));
+        c.input = TInput::Pref(i, Int(2, "V"));
     } else if (op == "shot") {
         Count(w, 1, 1, "shot NAME");
-        c.op = Op::Shot;
-        c.name = w[1];
+        c.shot = w[1];
         // The name becomes part of a file name inside the shots folder.
-        if (c.name.find('/') != std::string::npos)
+        if (c.shot.find('/') != std::string::npos)
             throw Fail{"the shot name must not contain '/'"};
     } else {
         throw Fail{"unknown command '" + Short(op, WordQuoted) + "'"};
@@ -163,10 +159,10 @@ bool ParseScript(std::istream& in, Script& script, std::string& error)
             continue;
         try {
             Command c = Parse(w, line);
-            if (script.body.empty() && c.op == Op::Pref)
-                script.prefs.emplace_back(static_cast<int>(c.a), static_cast<std::int32_t>(c.b));
-            else if (script.body.empty() && c.op == Op::Seed)
-                script.seed = static_cast<std::uint32_t>(c.a);
+            if (script.body.empty() && !c.IsShot() && c.input.kind == TInputKind::Pref)
+                script.prefs.emplace_back(c.input.index, c.input.value);
+            else if (script.body.empty() && !c.IsShot() && c.input.kind == TInputKind::Seed)
+                script.seed = c.input.seed;
             else
                 script.body.push_back(std::move(c));
         } catch (const Fail& f) {
@@ -181,17 +177,46 @@ bool ParseScript(std::istream& in, Script& script, std::string& error)
     return true;
 }
 
-const char* CommandName(Op op)
+const char* InputName(TInputKind kind)
 {
-    switch (op) {
-    case Op::Seed: return "seed";
-    case Op::Reset: return "reset";
-    case Op::Pause: return "pause";
-    case Op::Tick: return "tick";
-    case Op::Down: return "down";
-    case Op::Move: return "move";
-    case Op::Pref: return "pref";
-    case Op::Shot: return "shot";
+    switch (kind) {
+    case TInputKind::Tick: return "tick";
+    case TInputKind::Down: return "down";
+    case TInputKind::Move: return "move";
+    case TInputKind::Reset: return "reset";
+    case TInputKind::Pause: return "pause";
+    case TInputKind::Options: return "options";
+    case TInputKind::Pref: return "pref";
+    case TInputKind::Seed: return "seed";
+    case TInputKind::Quit: return "quit";
     }
     return "";
+}
+
+const char* CommandName(const Command& c) { return c.IsShot() ? "shot" : InputName(c.input.kind); }
+
+std::string ScriptLine(const TInput& in)
+{
+    const std::string word = InputName(in.kind);
+    const auto at = [&] { return word + " " + std::to_string(in.x) + " " + std::to_string(in.y); };
+    switch (in.kind) {
+    case TInputKind::Down: return at() + " " + ButtonName[in.button];
+    case TInputKind::Move: return at() + (in.left ? " left" : " none");
+    case TInputKind::Pref: return word + " " + std::to_string(in.index) + " " + std::to_string(in.value);
+    case TInputKind::Seed: return word + " " + std::to_string(in.seed);
+    case TInputKind::Options:
+    case TInputKind::Quit: return "";
+    default: return word;
+    }
+}
+
+TStartup HeaderStartup(const Script& script)
+{
+    auto prefs = [given = script.prefs] {
+        DefaultPrefs(pref);
+        for (const auto& [i, v] : given)
+            pref[i] = v;
+    };
+    auto seed = [given = script.seed] { return given ? *given : SeedFromClock(); };
+    return {prefs, seed};
 }

@@ -1,4 +1,5 @@
-// A replay script, read and checked whole before anything runs.
+// A replay script, read and checked whole before anything runs, and the lines a recording
+// writes for the inputs it sees.
 #pragma once
 #include <cstdint>
 #include <istream>
@@ -6,15 +7,17 @@
 #include <string>
 #include <vector>
 
-enum class Op { Seed, Reset, Pause, Tick, Down, Move, Pref, Shot };
+#include "field/start.h"
+#include "game/input.h"
 
+// One line of a script's body: an input for the game, or a shot of the pictures.
 struct Command {
-    Op op = Op::Reset;
-    int line = 0;         // 1-based line of the script, for messages
-    std::int64_t a = 0;   // seed, tick count, x, or pref index
-    std::int64_t b = 0;   // y, or pref value
-    int button = 0;       // down: 0 left, 1 right, 2 middle; move: 1 when the left button is held
-    std::string name;     // shot
+    TInput input;            // what the line feeds the game; a shot feeds nothing
+    std::int64_t ticks = 1;  // `tick N`: N ticks
+    std::string shot;        // `shot NAME`: the name, never empty
+    int line = 0;            // 1-based line of the script, for messages
+
+    bool IsShot() const { return !shot.empty(); }
 };
 
 struct Script {
@@ -27,5 +30,15 @@ struct Script {
 // names the line.
 bool ParseScript(std::istream& in, Script& script, std::string& error);
 
-// The command's word as scripts and trace lines spell it.
-const char* CommandName(Op op);
+// The word of an input as scripts and trace lines spell it.
+const char* InputName(TInputKind kind);
+// The line's word: an input's, or "shot".
+const char* CommandName(const Command& c);
+
+// The script line of an input that has one (all but Options, which a recording writes as the
+// prefs it stored, and Quit); without its newline. It reads back as the same input.
+std::string ScriptLine(const TInput& in);
+
+// Start-up from the script's header in place of the settings file and the clock: its prefs
+// over the defaults, its seed or, without one, the time.
+TStartup HeaderStartup(const Script& script);

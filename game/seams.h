@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct Command;
+struct TInput;
 struct TMemoryFacts;
 enum class TSaveStep;
 
@@ -26,8 +26,8 @@ struct TSeams {
     std::function<void(const std::string& text)> message;
     // Called at each step of a settings save; true makes that step fail.
     bool (*saveFault)(TSaveStep step) = nullptr;
-    // Called before each command a script performs; may throw as a handler would.
-    void (*performFault)(const Command& c) = nullptr;
+    // Called before each input is applied; may throw as a rule would.
+    void (*applyFault)(const TInput& in) = nullptr;
     // Off: checkT always scans. Only for comparing the two.
     bool useBallGrid = true;
     // On: every frame copies the whole surfaces, not only the changed cells. Only for comparing.

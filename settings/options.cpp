@@ -6,33 +6,32 @@
 #include "settings/memory.h"
 #include "settings/prefs.h"
 
-void ChangeOptions(const TAskOptions& ask, const TTell& tell)
+TTell TellPlayer;
+
+namespace {
+void Tell(const std::string& text)
 {
-    // No tick may run under the modal dialog or its message box.
-    EnableTicks(false);
-    try {
-        TOptionValues v{pref[1], pref[2], pref[3], pref[4]};
-        if (ask(v)) {
-            pref[1] = v.wait;
-            // Compared with the size stored for the next start, not the running one. A size
-            // whose pictures would not fit is not stored; a restart frees what this run holds.
-            if (v.sizeX != pref[2] || v.sizeY != pref[3]) {
-                const std::uint64_t need = FieldMemory(v.sizeX, v.sizeY);
-                const std::uint64_t left = MemoryLeft(MemoryFacts(), FieldMemory(WX, WY));
-                if (need > left) {
-                    tell(NoRoomMessage(v.sizeX, v.sizeY, need, left) + " The size is not changed.");
-                } else {
-                    tell("Please restart to change size.");
-                    pref[2] = v.sizeX;
-                    pref[3] = v.sizeY;
-                }
-            }
-            SetTickInterval(UsedInterval(pref[1]));
-            pref[4] = v.tutu;
+    if (TellPlayer)
+        TellPlayer(text);
+}
+}  // namespace
+
+void StoreOptions(const TOptionValues& v)
+{
+    pref[1] = v.wait;
+    // Compared with the size stored for the next start, not the running one. A size whose
+    // pictures would not fit is not stored; a restart frees what this run holds.
+    if (v.sizeX != pref[2] || v.sizeY != pref[3]) {
+        const std::uint64_t need = FieldMemory(v.sizeX, v.sizeY);
+        const std::uint64_t left = MemoryLeft(MemoryFacts(), FieldMemory(WX, WY));
+        if (need > left) {
+            Tell(NoRoomMessage(v.sizeX, v.sizeY, need, left) + " The size is not changed.");
+        } else {
+            Tell("Please restart to change size.");
+            pref[2] = v.sizeX;
+            pref[3] = v.sizeY;
         }
-    } catch (...) {
-        EnableTicks(true);
-        throw;
     }
-    EnableTicks(true);
+    SetTickInterval(UsedInterval(pref[1]));
+    pref[4] = v.tutu;
 }

@@ -9,13 +9,16 @@ struct TOptionValues {
     std::int32_t sizeX = 0;
     std::int32_t sizeY = 0;
     std::int32_t tutu = 0;
+
+    bool operator==(const TOptionValues&) const = default;
 };
 
-// Shows the dialog filled with `values`; on OK puts what the fields held into them (each within
-// its range) and returns true.
-using TAskOptions = std::function<bool(TOptionValues& values)>;
 // Tells the player something in a message box.
 using TTell = std::function<void(const std::string& text)>;
 
-// The dialog's effect on pref and the timer. No tick runs while the dialog is open.
-void ChangeOptions(const TAskOptions& ask, const TTell& tell);
+// The window's message box, as the rules reach it; nothing is told while no window has set it.
+extern TTell TellPlayer;
+
+// What the dialog's OK does with its values: pref and the timer. The window stops the timer
+// while it asks and while this tells.
+void StoreOptions(const TOptionValues& v);

@@ -14,7 +14,7 @@ void ResetWorld()
 {
     Application->Reset();
     ResetRules();
-    Startup = {};
+    Startup = ProgramStartup();
     ForgetDemo();
 }
 

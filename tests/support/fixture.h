@@ -7,6 +7,7 @@
 class QWidget;
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "game/state.h"
 #include "tests/support/rules_fixture.h"
 

@@ -1,18 +1,19 @@
 #include "tests/support/rules_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "draw/changes.h"
-#include "draw/draw.h"
 #include "draw/surfaces.h"
-#include "field/title.h"
+#include "field/start.h"
 #include "game/random.h"
 #include "game/seams.h"
 #include "game/state_list.h"
 #include "game/timer.h"
+#include "settings/options.h"
 #include "settings/prefs.h"
 #include "tools/sheetgen/art.h"
 
@@ -58,6 +59,7 @@ void ResetRules()
 {
     Surfaces = {};
     TickTimer = {};
+    TellPlayer = {};
     TestTimer = {};
     TextWritten = {};
     for (auto& p : pictures)
@@ -69,28 +71,26 @@ void ResetRules()
 
 void MakeGame(unsigned seed, Prefs prefs)
 {
-    for (int i = 0; i < PrefCount; ++i)
-        pref[i] = prefs[static_cast<std::size_t>(i)];
-    WX = UsedSize(pref[2]);
-    WY = UsedSize(pref[3]);
-    SCX = Cell * WX;
-    SCY = Cell * WY;
-    TickTimer = {[](bool on) { TestTimer.enabled = on; }, [](int ms) { TestTimer.interval = ms; }};
-    SetTickInterval(UsedInterval(pref[1]));
-    for (auto& p : pictures)
-        p = std::make_unique<TCanvas>();
-    Surfaces = {pictures[0].get(), pictures[1].get(), pictures[2].get(), pictures[3].get()};
-    Surfaces.frame->SetSize(SCX, SCY);
-    Surfaces.background->SetSize(SCX, SCY);
-    Surfaces.view->SetSize(SCX, SCY);
-    const std::vector<TPixel>& sheet = SheetPixels();
-    Surfaces.sheet->SetSize(sheetgen::Width, sheetgen::Height);
-    Surfaces.sheet->Write(Rect(0, 0, sheetgen::Width, sheetgen::Height), sheet.data(), sheetgen::Width);
-    ResetChanges();
-    BitBlt(Surfaces.frame, 0, 0, sheetgen::Width, sheetgen::Height, Surfaces.sheet, 0, 0, cmSrcCopy);
-    AllocateMap();
-    Srand(seed);
-    Title();
+    TStart start;
+    start.from.loadPrefs = [prefs] {
+        for (int i = 0; i < PrefCount; ++i)
+            pref[i] = prefs[static_cast<std::size_t>(i)];
+    };
+    start.from.seed = [seed] { return seed; };
+    start.surfaces = [] {
+        for (auto& p : pictures)
+            p = std::make_unique<TCanvas>();
+        pictures[0]->SetSize(SCX, SCY);
+        pictures[1]->SetSize(SCX, SCY);
+        pictures[3]->SetSize(SCX, SCY);
+        const std::vector<TPixel>& sheet = SheetPixels();
+        pictures[2]->SetSize(sheetgen::Width, sheetgen::Height);
+        pictures[2]->Write(Rect(0, 0, sheetgen::Width, sheetgen::Height), sheet.data(), sheetgen::Width);
+        return TSurfaces{pictures[0].get(), pictures[1].get(), pictures[2].get(), pictures[3].get()};
+    };
+    start.timer = {[](bool on) { TestTimer.enabled = on; }, [](int ms) { TestTimer.interval = ms; }};
+    if (const std::string told = StartGame(start); !told.empty())
+        ADD_FAILURE() << told;
 }
 
 std::uint32_t Rgb(TCanvas* c, int x, int y) { return c->Pixel(x, y) & 0xFFFFFFu; }

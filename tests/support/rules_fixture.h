@@ -17,8 +17,8 @@ struct TTestTimer {
 };
 extern TTestTimer TestTimer;
 
-// Starts the game as the window's construction does, with these settings and this seed:
-// geometry, pictures, map, seed, title screen.
+// Starts the game as the window's construction does (StartGame), with these settings and this
+// seed, on plain canvases.
 void MakeGame(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
 
 // The rules' part of the process as it was before the first test: no pictures, every global of

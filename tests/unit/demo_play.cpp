@@ -14,7 +14,6 @@
 
 #include "app/frm_option.h"
 #include "demo/hooks.h"
-#include "demo/perform.h"
 #include "demo/play.h"
 #include "demo/printable.h"
 #include "demo/steps.h"
@@ -42,7 +41,7 @@ void Play(const std::string& text, PlayOptions options = {}, std::string* warnin
     Startup = DemoStartup({});
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
-    DemoStart();
+    DemoStart(DemoWindow(Form1));
 }
 
 void Fire() { Form1->Timer1->OnTimer(Form1->Timer1); }
@@ -180,8 +179,8 @@ TEST(Playing, AHandlerThatThrowsEndsTheDemo)
         SCOPED_TRACE(exitAtEnd ? "exit at end" : "last frame stays");
         ResetWorld();
         Play("seed 2\ntick 3\nreset\ntick 4\n", {1, exitAtEnd});
-        Seams.performFault = [](const Command& c) {
-            if (c.op == Op::Reset)
+        Seams.applyFault = [](const TInput& in) {
+            if (in.kind == TInputKind::Reset)
                 throw Exception("no more \x1b[31mred");
         };
         ::testing::internal::CaptureStderr();

@@ -41,7 +41,7 @@ void Record(const std::string& path)
     Application->CreateForm(Form1);
     Application->CreateForm(FrmOption);
     Seams.message = [](const std::string&) {};
-    DemoStart();
+    DemoStart(DemoWindow(Form1));
 }
 
 // The events as the platform delivers them: through the handlers the layout bound.
@@ -86,8 +86,8 @@ long long TicksIn(const std::string& text)
     EXPECT_TRUE(ParseScript(in, s, error)) << error;
     long long n = 0;
     for (const Command& c : s.body)
-        if (c.op == Op::Tick)
-            n += c.a;
+        if (!c.IsShot() && c.input.kind == TInputKind::Tick)
+            n += c.ticks;
     return n;
 }
 
@@ -246,10 +246,8 @@ TEST(Recording, ADialogBeforeAnyOtherCommandStaysABodyCommand)
     ASSERT_TRUE(ParseScript(in, s, error)) << error;
     EXPECT_EQ(s.prefs, (std::vector<std::pair<int, std::int32_t>>{{0, 42}, {1, 100}, {2, 24}, {3, 20}, {4, 5}}));
     ASSERT_EQ(s.body.size(), 5u);
-    EXPECT_EQ(s.body[0].op, Op::Move);
-    EXPECT_EQ(s.body[0].button, 0);
-    EXPECT_EQ(s.body[3].op, Op::Pref);
-    EXPECT_EQ(s.body[3].b, 16);
+    EXPECT_EQ(s.body[0].input, TInput::Move(-1, -1, false));
+    EXPECT_EQ(s.body[3].input, TInput::Pref(3, 16));
 }
 
 // The new recording goes into a file of its own beside the old one and replaces it at the end,

@@ -258,8 +258,8 @@ TEST(MemoryInDemos, ARecordingHoldsTheSizePlayedAndADemoThatDoesNotFitIsRefused)
     try {
         Application->CreateForm(Form1);
         ADD_FAILURE() << "the demo started";
-    } catch (const Exception& e) {
-        EXPECT_NE(e.Message().find("500 x 400 cells needs"), std::string::npos) << e.Message();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("500 x 400 cells needs"), std::string::npos) << e.what();
     }
     EXPECT_EQ(Form1, nullptr);
 }

@@ -9,7 +9,6 @@
 #include "app/form1.h"
 #include "app/frm_option.h"
 #include "app/startup.h"
-#include "demo/perform.h"
 #include "demo/script.h"
 #include "demo/trace.h"
 #include "game/state.h"
@@ -47,17 +46,18 @@ private:
 // Runs one body command; false with a message when it could not be carried out.
 bool Run(const Command& c, Trace& trace, const std::string& shots, std::string& error)
 {
-    if (c.op == Op::Tick) {
-        // Every tick gets its own line.
-        for (std::int64_t n = 1; n < c.a; ++n) {
-            Perform(c);
+    if (c.IsShot()) {
+        if (!WriteShots(shots, c.shot, error))
+            return false;
+    } else {
+        // Every tick of a `tick N` gets its own line.
+        for (std::int64_t n = 1; n < c.ticks; ++n) {
+            Apply(c.input);
             trace.Line("tick");
         }
+        Apply(c.input);
     }
-    if (c.op == Op::Shot && !WriteShots(shots, c.name, error))
-        return false;
-    Perform(c);
-    trace.Line(CommandName(c.op));
+    trace.Line(CommandName(c));
     return true;
 }
 

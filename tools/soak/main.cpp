@@ -29,7 +29,7 @@
 #include "app/form1.h"
 #include "app/frm_option.h"
 #include "app/startup.h"
-#include "demo/perform.h"
+#include "game/input.h"
 #include "game/seams.h"
 #include "game/state.h"
 #include "settings/prefs.h"
@@ -37,17 +37,6 @@
 #include "tools/soak/steer.h"
 
 namespace {
-
-// One input as a replay script gives it, carried out the way the driver and demos do.
-void Do(Op op, std::int64_t a = 0, std::int64_t b = 0, int button = 0)
-{
-    Command c;
-    c.op = op;
-    c.a = a;
-    c.b = b;
-    c.button = button;
-    Perform(c);
-}
 
 struct Options {
     long long ticks = 1000000;
@@ -79,7 +68,7 @@ public:
     {
         for (long long n = 0; n < opt.ticks; ++n) {
             Inputs();
-            Do(Op::Tick);
+            Apply(TInput::Tick());
             ++ticks;
             ++pendingTicks;
             ++stats[std::string("ticks ") + ModeName()];
@@ -212,7 +201,7 @@ private:
     {
         static const char* names[] = {"left", "right", "middle"};
         Log("down " + std::to_string(x) + " " + std::to_string(y) + " " + names[b]);
-        Do(Op::Down, x, y, static_cast<int>(b));
+        Apply(TInput::Down(x, y, b == mbRight ? pbRight : b == mbMiddle ? pbMiddle : pbLeft));
         ++stats[std::string("down ") + names[b]];
         After("down");
     }
@@ -220,7 +209,7 @@ private:
     void Move(bool left, int x, int y)
     {
         Log("move " + std::to_string(x) + " " + std::to_string(y) + (left ? " left" : " none"));
-        Do(Op::Move, x, y, left ? 1 : 0);
+        Apply(TInput::Move(x, y, left));
         ++stats[left ? "move left" : "move none"];
         After("move");
     }
@@ -228,7 +217,7 @@ private:
     void Pause()
     {
         Log("pause");
-        Do(Op::Pause);
+        Apply(TInput::Pause());
         ++stats["pause"];
         After("pause");
     }
@@ -236,7 +225,7 @@ private:
     void Reset()
     {
         Log("reset");
-        Do(Op::Reset);
+        Apply(TInput::Reset());
         ++stats["reset"];
         After("reset");
     }
@@ -267,7 +256,7 @@ private:
     {
         const std::int32_t v = TubeCounts[Between(0, std::size(TubeCounts) - 1)];
         Log("pref 4 " + std::to_string(v));
-        Do(Op::Pref, 4, v);
+        Apply(TInput::Pref(4, v));
         ++stats["pref 4"];
     }
 

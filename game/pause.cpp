@@ -1,0 +1,15 @@
+// The Pause command.
+#include "game/pause.h"
+
+#include "game/state.h"
+
+void Pause()
+{
+    if (mo == moPlay) {
+        mo = moPause;
+        pausemark = true;
+    } else if (mo == moPause) {
+        mo = moPlay;
+        pausemark = false;
+    }
+}
