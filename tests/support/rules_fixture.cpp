@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/draw.h"
 #include "draw/surfaces.h"
 #include "field/start.h"
 #include "game/random.h"
