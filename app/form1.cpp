@@ -16,6 +16,7 @@
 #include "settings/location.h"
 #include "settings/memory.h"
 #include "settings/prefs.h"
+#include "settings/start.h"
 
 TForm1* Form1;
 
@@ -35,9 +36,8 @@ void SettingsFromFile()
     const TSettingsFiles files = SettingsFiles(Application->ExeName());
     fi_ini = files.save;
     SettingsFolder = files.folder;
-    DefaultPrefs(pref);
-    if (!files.load.empty())
-        LoadPrefs(files.load, pref);
+    SettingsDefaults = files.load != files.save ? files.load : "";
+    LoadOnStart(files.load);
 }
 
 unsigned SeedFromClock()
@@ -59,7 +59,7 @@ void ChooseRunSize()
     sizeChosen = true;
     sizeRefused.clear();
     const std::uint64_t need = FieldMemory(WX, WY), left = MemoryLeft(MemoryFacts());
-    if (need <= left)
+    if (FieldFits(WX, WY, left))
         return;
     sizeRefused = NoRoomMessage(WX, WY, need, left);
     // A recording shows the game it holds or nothing: at another size it would be another game.
