@@ -117,8 +117,12 @@ TEST(FieldMemory, ThreeSurfacesOfTheFieldAndHeadroom)
     EXPECT_GE(large, 3ull * 24000 * 24000 * 4);
     EXPECT_LT(large, 3ull * 24000 * 24000 * 4 + 400 * MB);
     EXPECT_EQ(FieldMemory(-5, 20), FieldMemory(0, 0));
-    EXPECT_EQ(MemoryText(6 * GB + GB / 2), "6.5 GB");
-    EXPECT_EQ(MemoryText(300 * MB), "300 MB");
+    // One unit everywhere, in powers of ten: the largest field is the README's 7.2 GB.
+    EXPECT_EQ(MemoryText(6'500'000'000), "6.5 GB");
+    EXPECT_EQ(MemoryText(1'000'000'000), "1.0 GB");
+    EXPECT_EQ(MemoryText(999'999'999), "999 MB");
+    EXPECT_EQ(MemoryText(300'000'000), "300 MB");
+    EXPECT_EQ(MemoryText(large), "7.2 GB");
 }
 
 // The process has `left` bytes and nothing more, whatever the machine has.
