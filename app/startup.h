@@ -2,7 +2,7 @@
 #pragma once
 #include <functional>
 
-// Fills pref (and, from the settings file, fi_ini and SettingsFolder).
+// Fills pref (and, from the settings file, fi_ini, SettingsFolder and SettingsDefaults).
 void SettingsFromFile();
 unsigned SeedFromClock();
 
