@@ -11,6 +11,7 @@
 #include "game/state.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
+#include "settings/start.h"
 
 TForm1* Form1;
 
@@ -32,9 +33,8 @@ void SettingsFromFile()
     const TSettingsFiles files = SettingsFiles(Application->ExeName());
     fi_ini = files.save;
     SettingsFolder = files.folder;
-    DefaultPrefs(pref);
-    if (!files.load.empty())
-        LoadPrefs(files.load, pref);
+    SettingsDefaults = files.load != files.save ? files.load : "";
+    LoadOnStart(files.load);
 }
 
 TStartup ProgramStartup() { return {SettingsFromFile, SeedFromClock}; }

@@ -2,7 +2,7 @@
 #pragma once
 #include "field/start.h"
 
-// Fills pref (and, from the settings file, fi_ini and SettingsFolder).
+// Fills pref (and, from the settings file, fi_ini, SettingsFolder and SettingsDefaults).
 void SettingsFromFile();
 
 // The program's own start-up: the settings file and the clock.

@@ -21,7 +21,7 @@ std::string ChooseRunSize(bool exact)
     WX = UsedSize(pref[2]);
     WY = UsedSize(pref[3]);
     const std::uint64_t need = FieldMemory(WX, WY), left = MemoryLeft(MemoryFacts());
-    if (need <= left)
+    if (FieldFits(WX, WY, left))
         return "";
     std::string refused = NoRoomMessage(WX, WY, need, left);
     if (exact)

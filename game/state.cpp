@@ -45,6 +45,8 @@ bool pausemark;
 std::int32_t pref[PrefCount];
 std::string fi_ini;
 std::string SettingsFolder;
+std::string SettingsDefaults;
+std::uint32_t prefSet;
 
 std::uint8_t intim;
 

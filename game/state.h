@@ -87,6 +87,8 @@ extern bool pausemark;  // Pause1's check mark; Reset leaves it, so a game may s
 extern std::int32_t pref[PrefCount];
 extern std::string fi_ini;  // settings file path
 extern std::string SettingsFolder;  // made before the save when missing; empty when the file lies beside the program
+extern std::string SettingsDefaults;  // read instead of fi_ini while that does not exist; empty: none
+extern std::uint32_t prefSet;  // bit i: this run's options dialog stored a new pref[i]
 
 extern std::uint8_t intim;  // set while a tick runs
 

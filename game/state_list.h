@@ -42,6 +42,8 @@ void VisitState(V&& v)
     v.Kept("fi_ini", fi_ini);
     v.Kept("settings_folder", SettingsFolder);
     v.Kept("rnd", rnd);
+    v.Kept("settings_defaults", SettingsDefaults);
+    v.Kept("pref_set", prefSet);
     v.Table("balls", t, tx, ty, th);
     v.Table("tubes", ii, ix, iy);
     v.Table("diggers", d, dx, dy, dh, dl);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 #include "settings/prefs.h"
@@ -112,17 +113,29 @@ TSettingsFiles SettingsFiles(const std::string& argv0)
     return f;
 }
 
-bool MakeSettingsFolder(const std::string& folder)
+bool MakeSettingsFolder(const std::string& folder, std::string& failed)
 {
-    if (folder.empty())
+    failed = folder;
+    if (folder.empty()) {
+        errno = ENOENT;
         return false;
+    }
     // Parents that exist already fail with EEXIST, or EACCES where the user may not write
-    // (/home); whether the folder is there in the end is what counts.
+    // (/home); whether each is there in the end is what counts.
+    struct stat st;
     for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
-        (void)mkdir(folder.substr(0, at).c_str(), 0700);
+        const std::string part = folder.substr(0, at);
+        if (mkdir(part.c_str(), 0700) != 0) {
+            const int why = errno;
+            if (stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                failed = part;
+                errno = why == EEXIST ? ENOTDIR : why;
+                return false;
+            }
+        }
         if (at == std::string::npos)
             break;
     }
-    struct stat st;
-    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    failed.clear();
+    return true;
 }

@@ -23,5 +23,11 @@ constexpr const char* SettingsFileName = "settings";
 TSettingsFiles SettingsFiles(const std::string& argv0);
 
 
-// Makes the folder and its missing parents, each with mode 0700; false when it is not there after.
-bool MakeSettingsFolder(const std::string& folder);
+// Makes the folder and its missing parents, each with mode 0700; false when it is not there
+// after, with the first folder that could not be made in `failed` and the reason in errno.
+bool MakeSettingsFolder(const std::string& folder, std::string& failed);
+inline bool MakeSettingsFolder(const std::string& folder)
+{
+    std::string failed;
+    return MakeSettingsFolder(folder, failed);
+}

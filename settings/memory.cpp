@@ -9,6 +9,7 @@
 
 #include "game/seams.h"
 #include "game/state.h"
+#include "settings/prefs.h"
 
 namespace {
 
@@ -134,13 +135,22 @@ std::uint64_t MemoryLeft(const TMemoryFacts& f, std::uint64_t freed)
     return std::min({free, address, group});
 }
 
+bool FieldFits(int wx, int wy, std::uint64_t left)
+{
+    std::int32_t defaults[PrefCount];
+    DefaultPrefs(defaults);
+    const std::uint64_t need = FieldMemory(wx, wy);
+    return need <= left || need <= FieldMemory(defaults[2], defaults[3]);
+}
+
 std::string MemoryText(std::uint64_t bytes)
 {
+    constexpr std::uint64_t Mega = 1000 * 1000, Giga = 1000 * Mega;
     char text[32];
-    if (bytes >= (std::uint64_t{1} << 30))
-        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / static_cast<double>(std::uint64_t{1} << 30));
+    if (bytes >= Giga)
+        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / static_cast<double>(Giga));
     else
-        std::snprintf(text, sizeof text, "%llu MB", static_cast<unsigned long long>(bytes >> 20));
+        std::snprintf(text, sizeof text, "%llu MB", static_cast<unsigned long long>(bytes / Mega));
     return text;
 }
 

@@ -28,7 +28,12 @@ std::uint64_t FieldMemory(int wx, int wy);
 // `freed` is memory the process holds now that a restart gives back.
 std::uint64_t MemoryLeft(const TMemoryFacts& facts, std::uint64_t freed = 0);
 
-// "1.5 GB", "300 MB": a message's figure.
+// Whether a playfield of wx x wy cells may start with `left` bytes: by the estimate, or because
+// it is no larger than the default size, which is what a refused size falls back to and so is
+// never refused itself.
+bool FieldFits(int wx, int wy, std::uint64_t left);
+
+// "1.5 GB", "300 MB", in powers of ten: a message's figure.
 std::string MemoryText(std::uint64_t bytes);
 
 // The player's message for a size that does not fit.

@@ -1,6 +1,7 @@
 // The settings file: 20 bytes, five little-endian signed 32-bit values, beside the program.
 #include "settings/prefs.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -84,22 +85,34 @@ std::optional<std::string> Resolve(std::string path)
     return std::nullopt;
 }
 
-// The last resort, and the only sound way for what is not a regular file (a device, a pipe):
-// overwrite from the start without truncating first, so a write that fails leaves the old
-// bytes in place.
+// The last resort, where the folder takes no new file or the disk no new block: overwrite from
+// the start without truncating first, so a write that fails leaves the old bytes in place. A
+// file made here and not written is removed again.
 bool WriteInPlace(const std::string& path, const unsigned char bytes[RecordBytes])
 {
     if (Fails(TSaveStep::Create))
         return false;
-    const int fd = OpenRetry(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    bool made = false;
+    int fd = OpenRetry(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0 && errno == ENOENT) {
+        fd = OpenRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        made = fd >= 0;
+    }
     if (fd < 0)
         return false;
     struct stat st;
-    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    bool ok = WriteAll(fd, bytes, RecordBytes);
-    if (ok && regular)
-        ok = ftruncate(fd, RecordBytes) == 0 && !Fails(TSaveStep::Flush) && fsync(fd) == 0;
-    return close(fd) == 0 && ok;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok)
+        errno = EINVAL;
+    ok = ok && WriteAll(fd, bytes, RecordBytes);
+    ok = ok && ftruncate(fd, RecordBytes) == 0 && !Fails(TSaveStep::Flush) && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    if (!ok && made) {
+        const int why = errno;
+        unlink(path.c_str());
+        errno = why;
+    }
+    return ok;
 }
 
 int CreateTemp(const std::string& target, std::string& name)
@@ -119,6 +132,37 @@ int CreateTemp(const std::string& target, std::string& name)
             return fd;
     }
     return -1;
+}
+
+// "NAME.tmp" and digits: only what CreateTemp makes.
+bool IsLeftover(const std::string& entry, const std::string& prefix)
+{
+    if (entry.size() <= prefix.size() || entry.size() > prefix.size() + 10 || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(entry.begin() + static_cast<long>(prefix.size()), entry.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the temporary files of saves that a kill cut off, beside this file only. A fresh one
+// may be another copy's save in progress.
+void RemoveLeftovers(const std::string& target)
+{
+    const std::string dir = DirPart(target);
+    const std::string prefix = target.substr(dir.size()) + ".tmp";
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    while (const dirent* e = readdir(d)) {
+        if (!IsLeftover(e->d_name, prefix))
+            continue;
+        struct stat st;
+        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_mtim.tv_sec + LeftoverSeconds < now.tv_sec)
+            unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
 }
 
 void SyncDir(const std::string& target)
@@ -146,18 +190,33 @@ void DefaultPrefs(std::int32_t p[5])
     std::copy(defaults, defaults + 5, p);
 }
 
-void LoadPrefs(const std::string& path, std::int32_t p[5])
+TLoad LoadPrefs(const std::string& path, std::int32_t p[5])
 {
-    // Non-blocking, so that a pipe at the path cannot hang the start.
+    // Nothing but a regular file is opened: a pipe would hang the start, a device may act.
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TLoad::Missing : TLoad::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return TLoad::NotRegular;
+    // Non-blocking all the same, should a pipe take the file's place meanwhile.
     const int fd = OpenRetry(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0)
-        return;
+        return errno == ENOENT ? TLoad::Missing : TLoad::Unreadable;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return TLoad::NotRegular;
+    }
     unsigned char bytes[RecordBytes];
     ssize_t n;
     do
         n = read(fd, bytes, RecordBytes);
     while (n < 0 && errno == EINTR);
+    const int why = errno;
     close(fd);
+    if (n < 0) {
+        errno = why;
+        return TLoad::Unreadable;
+    }
     // A short file replaces only the bytes it has; the rest keep what p held.
     for (ssize_t i = 0; i < n; ++i) {
         const int shift = 8 * static_cast<int>(i % 4);
@@ -165,6 +224,7 @@ void LoadPrefs(const std::string& path, std::int32_t p[5])
         v = (v & ~(0xFFu << shift)) | (static_cast<std::uint32_t>(bytes[i]) << shift);
         p[i / 4] = static_cast<std::int32_t>(v);
     }
+    return TLoad::Read;
 }
 
 bool SavePrefs(const std::string& path, const std::int32_t p[5])
@@ -185,8 +245,12 @@ bool SavePrefs(const std::string& path, const std::int32_t p[5])
         // any file and keeps saving.
         if (exists && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
             return false;
-        if (exists && !S_ISREG(old.st_mode))
-            return WriteInPlace(*target, bytes);
+        // Nothing but a regular file is written: a pipe or a device is not where settings live.
+        if (exists && !S_ISREG(old.st_mode)) {
+            errno = EINVAL;
+            return false;
+        }
+        RemoveLeftovers(*target);
 
         std::string temp;
         const int fd = CreateTemp(*target, temp);
@@ -201,7 +265,12 @@ bool SavePrefs(const std::string& path, const std::int32_t p[5])
             }
             ok = fchmod(fd, old.st_mode & 07777) == 0;
         }
-        ok = ok && WriteAll(fd, bytes, RecordBytes);
+        if (ok && !WriteAll(fd, bytes, RecordBytes)) {
+            // A full disk: the temporary file has no block, while the old file has its own.
+            close(fd);
+            unlink(temp.c_str());
+            return WriteInPlace(*target, bytes);
+        }
         ok = ok && !Fails(TSaveStep::Flush) && fsync(fd) == 0;
         ok = (close(fd) == 0) && ok;
         ok = ok && !Fails(TSaveStep::Rename) && rename(temp.c_str(), target->c_str()) == 0;

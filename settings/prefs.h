@@ -11,12 +11,23 @@ std::string SettingsPath(const std::string& argv0);
 // Defaults: high score 0, interval 100 ms, 24 x 20 cells, 5 tubes.
 void DefaultPrefs(std::int32_t p[5]);
 
-// Reads at most 20 bytes over p; a missing or unreadable file leaves p as it was.
-void LoadPrefs(const std::string& path, std::int32_t p[5]);
+enum class TLoad {
+    Read,        // the file's bytes replaced p's first ones
+    Missing,     // no file there (nor a folder on the way): p as it was
+    Unreadable,  // there but could not be read, the reason in errno: p as it was
+    NotRegular,  // a folder, a pipe, a device: p as it was, and nothing was opened
+};
+
+// Reads at most 20 bytes over p.
+TLoad LoadPrefs(const std::string& path, std::int32_t p[5]);
 
 // Writes the 20 bytes without ever leaving a damaged file; false when it could not, with the
-// reason in errno.
+// reason in errno. Temporary files that an earlier save left beside it are removed.
 bool SavePrefs(const std::string& path, const std::int32_t p[5]);
+
+// A save cut off by a kill leaves "NAME.tmpDIGITS" beside the file; one older than this is no
+// other copy's save in progress.
+constexpr int LeftoverSeconds = 60;
 
 // The dialog's ranges; the field sizes are MinFieldSize .. MaxFieldSize (game/state.h).
 constexpr int MinInterval = 1, MaxInterval = 1000;  // ms

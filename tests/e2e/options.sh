@@ -59,7 +59,8 @@ start
 xdotool key --clearmodifiers Escape
 finish
 [ -d .pebblorama ] || fail "the folder at the settings path was replaced"
-grep -qx "pebblorama: settings not saved to $(pwd -P)/.pebblorama: Is a directory" "$work/stderr" ||
+grep -qx "pebblorama: settings not read from $(pwd -P)/.pebblorama: it is not a regular file; this run uses the defaults and leaves the file as it is" "$work/stderr" &&
+  grep -qx "pebblorama: settings not saved to $(pwd -P)/.pebblorama: it is not a regular file" "$work/stderr" ||
     fail "no line on stderr naming the file and the reason: $(cat "$work/stderr")"
 [ -z "$(ls -A .pebblorama)" ] || fail "something was written into the folder"
 [ "$(ls -A | sort | tr '\n' ' ')" = ".pebblorama pebblorama " ] || fail "left behind: $(ls -A)"

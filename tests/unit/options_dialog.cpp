@@ -16,6 +16,7 @@
 #include "app/frm_option.h"
 #include "game/seams.h"
 #include "platform/qt/peers.h"
+#include "settings/memory.h"
 #include "settings/prefs.h"
 #include "settings/save_fault.h"
 #include "tests/support/fixture.h"
@@ -287,4 +288,51 @@ TEST(OptionCommand, CloseGoesOnWhenTheSaveFails)
     EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{7, 8, 16, 17, 1}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
     std::filesystem::remove_all(dir);
+}
+
+// Whatever ends the program while OK's message box is showing (TERM, HUP, a lost X server)
+// saves every value OK confirmed: here the window is closed from inside the box.
+TEST(OptionCommand, ACloseDuringTheMessageBoxSavesEveryConfirmedValue)
+{
+    struct Case {
+        const char* what;
+        std::uint64_t room;  // bytes the process may have; 0: no limit
+        Prefs saved;
+        const char* message;  // how the box's text starts
+    } cases[] = {{"restart", 0, {0, 250, 30, 25, 7}, Restart},
+                 {"does not fit", FieldMemory(100, 100), {0, 250, 24, 20, 7}, "A playfield of 300 x 250 cells"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        Start();
+        static std::uint64_t room;
+        room = c.room;
+        if (room)
+            Seams.memoryFacts = [] {
+                TMemoryFacts f;
+                f.available = room;
+                return f;
+            };
+        const std::string dir = TempDir();
+        ASSERT_FALSE(dir.empty());
+        fi_ini = dir + "/.game";
+        Seams.message = [](const std::string& text) {
+            shown.push_back(text);
+            Form1->Quit1->Click();
+        };
+        WithDialog([&] {
+            Type(FrmOption->EdtWait, "250");
+            Type(FrmOption->EdtSizeX, c.room ? "300" : "30");
+            Type(FrmOption->EdtSizeY, c.room ? "250" : "25");
+            Type(FrmOption->EdtTutu, "7");
+            Ok();
+        });
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind(c.message, 0), 0u) << shown[0];
+        EXPECT_TRUE(Application->Terminated());
+        std::int32_t back[5] = {};
+        EXPECT_EQ(LoadPrefs(fi_ini, back), TLoad::Read);
+        EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), c.saved);
+        std::filesystem::remove_all(dir);
+    }
 }

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -124,7 +127,8 @@ TEST_F(SettingsFile, RoundTripKeepsEveryValueExactlyEvenOutOfRange)
 TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItWas)
 {
     DefaultPrefs(p);
-    LoadPrefs(path, p);
+    EXPECT_EQ(LoadPrefs(path, p), TLoad::Missing);
+    EXPECT_EQ(LoadPrefs(dir + "/none/.game", p), TLoad::Missing);
     EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
 }
 
@@ -268,9 +272,9 @@ TEST_F(SettingsFile, PipeAtThePathHangsNothing)
 {
     ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
     DefaultPrefs(p);
-    LoadPrefs(path, p);
+    EXPECT_EQ(LoadPrefs(path, p), TLoad::NotRegular);
     EXPECT_EQ(p[2], 24);
-    EXPECT_FALSE(SavePrefs(path, p));  // nobody reads it
+    EXPECT_FALSE(SavePrefs(path, p));  // nothing but a regular file is written
     struct stat st;
     ASSERT_EQ(lstat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -287,7 +291,83 @@ bool FailStep(TSaveStep s)
 }
 bool FailFirstCreate(TSaveStep s) { return s == TSaveStep::Create && ++createCalls == 1; }
 bool FailInPlaceWrite(TSaveStep s) { return (s == TSaveStep::Create && ++createCalls == 1) || s == TSaveStep::Write; }
+int writeCalls;
+bool FailFirstWrite(TSaveStep s) { return s == TSaveStep::Write && ++writeCalls == 1; }
 }  // namespace
+
+// The temporary file takes no byte (a full disk), the old file's own block still does.
+TEST_F(SettingsFile, ATemporaryFileThatCannotBeWrittenMeansWritingInPlace)
+{
+    Put(path, Pattern(20));
+    struct stat before, after;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    writeCalls = 0;
+    Seams.saveFault = FailFirstWrite;
+    DefaultPrefs(p);
+    EXPECT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), DefaultBytes);
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Names(dir), std::vector<std::string>{".game"}) << "no temporary file left";
+}
+
+// A real file system with no free block: a small tmpfs, filled up, in a mount namespace of a
+// child's own. Needs root (or the right to make one); skipped elsewhere.
+TEST_F(SettingsFile, AFullDiskStillSavesOverTheOldFile)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+            _exit(77);
+        Put(path, Pattern(20));
+        const int fill = open((dir + "/fill").c_str(), O_WRONLY | O_CREAT, 0600);
+        const Bytes block(4096, 0);
+        while (write(fill, block.data(), block.size()) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        close(fill);
+        std::int32_t q[5];
+        DefaultPrefs(q);
+        const bool saved = SavePrefs(path, q);
+        const bool right = Get(path) == DefaultBytes && Names(dir) == std::vector<std::string>{".game", "fill"};
+        // A new file has no block to go to: the save fails and leaves nothing behind.
+        const bool refused = !SavePrefs(dir + "/.new", q) && errno == ENOSPC &&
+                             Names(dir) == std::vector<std::string>{".game", "fill"};
+        _exit(!full ? 1 : !saved ? 2 : !right ? 3 : !refused ? 4 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no private mount namespace here";
+    const char* const what[] = {"", "the tmpfs did not fill up", "the save failed", "wrong bytes or files left",
+                                "a new file on the full disk"};
+    EXPECT_EQ(WEXITSTATUS(status), 0) << what[std::min(WEXITSTATUS(status), 4)];
+}
+
+// A kill during a save leaves "NAME.tmpDIGITS"; the next save removes such files beside it
+// once they are old enough not to be another copy's save in progress, and nothing else.
+TEST_F(SettingsFile, LeftoversOfCutOffSavesAreRemovedAndNothingElse)
+{
+    Put(path, Pattern(20));
+    Put(dir + "/victim", Pattern(3));
+    const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(LeftoverSeconds + 60);
+    for (const char* name : {".game.tmp123", ".game.tmp4294967295", ".game.tmp", ".game.tmp12a", ".game.tmpx",
+                             ".other.tmp5", "game.tmp9", ".game.tmp12345678901", "victim"}) {
+        Put(dir + "/" + name, Pattern(3));
+        fs::last_write_time(dir + "/" + name, old);
+    }
+    Put(dir + "/.game.tmp77", Pattern(3));  // fresh: a save going on
+    fs::create_directory(dir + "/.game.tmp55");
+    fs::create_symlink("victim", dir + "/.game.tmp66");
+    DefaultPrefs(p);
+    ASSERT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{".game", ".game.tmp", ".game.tmp12345678901", ".game.tmp12a",
+                                                    ".game.tmp55", ".game.tmp66", ".game.tmp77", ".game.tmpx",
+                                                    ".other.tmp5", "game.tmp9", "victim"}));
+    EXPECT_EQ(Get(dir + "/victim"), Pattern(3));
+}
 
 TEST_F(SettingsFile, AFailureAtAnyStepLeavesTheOldFileIntact)
 {

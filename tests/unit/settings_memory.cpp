@@ -117,8 +117,12 @@ TEST(FieldMemory, ThreeSurfacesOfTheFieldAndHeadroom)
     EXPECT_GE(large, 3ull * 24000 * 24000 * 4);
     EXPECT_LT(large, 3ull * 24000 * 24000 * 4 + 400 * MB);
     EXPECT_EQ(FieldMemory(-5, 20), FieldMemory(0, 0));
-    EXPECT_EQ(MemoryText(6 * GB + GB / 2), "6.5 GB");
-    EXPECT_EQ(MemoryText(300 * MB), "300 MB");
+    // One unit everywhere, in powers of ten: the largest field is the README's 7.2 GB.
+    EXPECT_EQ(MemoryText(6'500'000'000), "6.5 GB");
+    EXPECT_EQ(MemoryText(1'000'000'000), "1.0 GB");
+    EXPECT_EQ(MemoryText(999'999'999), "999 MB");
+    EXPECT_EQ(MemoryText(300'000'000), "300 MB");
+    EXPECT_EQ(MemoryText(large), "7.2 GB");
 }
 
 // The process has `left` bytes and nothing more, whatever the machine has.
@@ -212,6 +216,40 @@ TEST(MemoryInTheDialog, OkRefusesASizeThatDoesNotFitAndTakesTheOtherFields)
     });
     EXPECT_EQ(Now(), (Prefs{0, 250, 200, 200, 7}));
     EXPECT_EQ(shown, std::vector<std::string>{"Please restart to change size."});
+}
+
+// Under an address-space limit where even the default size does not fit by the estimate, the
+// default size and anything smaller start without a word, and the dialog never refuses them;
+// a larger size still starts at the default size, with the message.
+TEST(MemoryAtStartup, TheDefaultSizeIsNeverRefused)
+{
+    const std::uint64_t tight = 55'000'000;
+    ASSERT_GT(FieldMemory(24, 20), tight);
+    struct Case {
+        int x, y, wx, wy;
+        bool told;
+    } cases[] = {{24, 20, 24, 20, false}, {16, 16, 16, 16, false}, {30, 20, 24, 20, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " x " + std::to_string(c.y));
+        ResetWorld();
+        Room(tight);
+        Listen();
+        MakeForm(1, {0, 100, c.x, c.y, 5});
+        EXPECT_EQ(WX, c.wx);
+        EXPECT_EQ(WY, c.wy);
+        EXPECT_EQ(shown.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_NE(shown[0].find("30 x 20 cells needs"), std::string::npos) << shown[0];
+        }
+    }
+    Listen();
+    WithDialog([] {
+        FrmOption->EdtSizeX->SetText("24");
+        FrmOption->EdtSizeY->SetText("20");
+        FrmOption->Button1->Click();
+    });
+    EXPECT_EQ(shown, std::vector<std::string>{"Please restart to change size."});
+    EXPECT_EQ(Now(), (Prefs{0, 100, 24, 20, 5}));
 }
 
 std::string TempFile(const char* name) { return ::testing::TempDir() + name + std::to_string(getpid()); }

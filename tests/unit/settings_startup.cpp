@@ -68,7 +68,6 @@ TEST(StartupFile, TheFileBesideTheProgramIsLoadedAndWrittenBackAtClose)
     const std::int32_t last[5] = {1234, 250, 16, 18, -7};
     ASSERT_TRUE(SavePrefs(path, last));
     Application->CreateForm(Form1);  // start-up's own loading, not the fixture's
-    std::remove(path.c_str());
 
     EXPECT_EQ(fi_ini, path);
     EXPECT_EQ(Now(), (Prefs{1234, 250, 16, 18, -7}));

@@ -1,0 +1,283 @@
+// The close's save against the file as it is by then: two copies of the game closed in either
+// order, a file that cannot be read, and the line that names why a save failed.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "settings/close.h"
+#include "settings/prefs.h"
+#include "settings/start.h"
+
+namespace fs = std::filesystem;
+using Record = std::array<std::int32_t, 5>;
+
+namespace {
+
+Record Read(const std::string& path)
+{
+    std::int32_t p[5] = {};
+    EXPECT_EQ(LoadPrefs(path, p), TLoad::Read) << path;
+    return {p[0], p[1], p[2], p[3], p[4]};
+}
+
+void Write(const std::string& path, const Record& r) { ASSERT_TRUE(SavePrefs(path, r.data())); }
+
+Record Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
+
+// One running copy of the game: what it loaded, then changed.
+struct Copy {
+    Record pref;
+    std::uint32_t set = 0;
+};
+
+Copy Start(const std::string& path)
+{
+    LoadOnStart(path);
+    return {Now(), 0};
+}
+
+void Close(const Copy& c)
+{
+    std::copy(c.pref.begin(), c.pref.end(), pref);
+    prefSet = c.set;
+    SaveOnClose();
+}
+
+class SettingsClose : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/pebblorama-close-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        fi_ini = dir + "/.game";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string dir;
+};
+
+// A numeric id without an account when the tests run as root, else the tests' own user.
+uid_t Ordinary()
+{
+    if (geteuid() != 0)
+        return geteuid();
+    uid_t id = 4242;
+    while (getpwuid(id) || getgrgid(id))
+        ++id;
+    return id;
+}
+
+struct Outcome {
+    bool ok = false;
+    std::string said;  // the child's standard error
+};
+
+// Runs `f` in a child process as that user, its standard error caught.
+Outcome AsOrdinaryUser(const std::function<bool()>& f)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    const uid_t id = Ordinary();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        dup2(out[1], 2);
+        if (geteuid() == 0 && !(setgroups(0, nullptr) == 0 && setgid(id) == 0 && setuid(id) == 0))
+            _exit(2);
+        _exit(f() ? 0 : 1);
+    }
+    close(out[1]);
+    Outcome o;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+        o.said.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    o.ok = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return o;
+}
+
+void GiveToUser(const std::string& path)
+{
+    ASSERT_EQ(lchown(path.c_str(), Ordinary(), Ordinary()), 0) << path;
+}
+
+}  // namespace
+
+TEST(MergePrefs, TheHigherScoreAndEachValueFromWhoeverChangedIt)
+{
+    const Record file = {46, 250, 24, 20, 5}, run = {30, 100, 40, 41, 9};
+    struct Case {
+        std::uint32_t set;
+        Record want;
+    } cases[] = {{0, {46, 250, 24, 20, 5}},
+                 {1u << 1, {46, 100, 24, 20, 5}},
+                 {1u << 2 | 1u << 3, {46, 250, 40, 41, 5}},
+                 {1u << 4, {46, 250, 24, 20, 9}},
+                 {0x1F, {46, 100, 40, 41, 9}}};
+    for (const Case& c : cases) {
+        Record out{};
+        MergePrefs(file.data(), run.data(), c.set, out.data());
+        EXPECT_EQ(out, c.want) << "set " << c.set;
+    }
+    Record out{};
+    const Record higher = {47, 1, 2, 3, 4};
+    MergePrefs(file.data(), higher.data(), 0, out.data());
+    EXPECT_EQ(out[0], 47);
+}
+
+// Both copies read high score 10; A reaches 46 and sets Wait 250, B sets Tutu 7 and never
+// scores. Whichever closes last, the file keeps all of it.
+TEST_F(SettingsClose, TwoCopiesClosedInEitherOrderKeepEachOthersChanges)
+{
+    for (bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst ? "A closes first" : "B closes first");
+        Write(fi_ini, {10, 100, 24, 20, 5});
+        Copy a = Start(fi_ini), b = Start(fi_ini);
+        a.pref[0] = 46;
+        a.pref[1] = 250;
+        a.set = 1u << 1;
+        b.pref[4] = 7;
+        b.set = 1u << 4;
+        Close(aFirst ? a : b);
+        Close(aFirst ? b : a);
+        EXPECT_EQ(Read(fi_ini), (Record{46, 250, 24, 20, 7}));
+    }
+    // A copy that changed nothing writes back what the file holds, not what it loaded.
+    Write(fi_ini, {10, 100, 24, 20, 5});
+    const Copy idle = Start(fi_ini);
+    Write(fi_ini, {46, 250, 30, 25, 7});
+    Close(idle);
+    EXPECT_EQ(Read(fi_ini), (Record{46, 250, 30, 25, 7}));
+}
+
+// An installed game's first close: no file of the user's yet, so the administrator's file is
+// what unchanged values come from, as at start.
+TEST_F(SettingsClose, WithoutTheUsersFileTheDefaultsFileIsMergedWith)
+{
+    SettingsDefaults = dir + "/admin";
+    Write(SettingsDefaults, {5, 300, 30, 30, 3});
+    fi_ini = dir + "/config/game/settings";
+    SettingsFolder = dir + "/config/game";
+    Copy c = Start(SettingsDefaults);
+    c.pref[4] = 8;
+    c.set = 1u << 4;
+    Close(c);
+    EXPECT_EQ(Read(fi_ini), (Record{5, 300, 30, 30, 8}));
+    EXPECT_EQ(Read(SettingsDefaults), (Record{5, 300, 30, 30, 3}));
+}
+
+// A file its user may write but not read: the defaults for the run and one line at start; at
+// the close the file is not overwritten, and one line says why.
+TEST_F(SettingsClose, AFileThatCannotBeReadIsNeverOverwritten)
+{
+    GiveToUser(dir);
+    Write(fi_ini, {900, 250, 30, 25, 7});
+    const std::vector<unsigned char> before = [&] {
+        std::ifstream f(fi_ini, std::ios::binary);
+        return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
+    }();
+    GiveToUser(fi_ini);
+    ASSERT_EQ(chmod(fi_ini.c_str(), 0200), 0);
+    const Outcome o = AsOrdinaryUser([] {
+        LoadOnStart(fi_ini);
+        const bool defaults = Now() == Record{0, 100, 24, 20, 5};
+        pref[0] = 3;
+        pref[1] = 500;
+        prefSet = 1u << 1;
+        SaveOnClose();
+        return defaults;
+    });
+    EXPECT_TRUE(o.ok) << "the run did not start from the defaults";
+    EXPECT_EQ(o.said, "pebblorama: settings not read from " + fi_ini +
+                          ": Permission denied; this run uses the defaults and leaves the file as it is\n"
+                          "pebblorama: settings not saved to " + fi_ini +
+                          ": the file cannot be read (Permission denied), so it is not overwritten\n");
+    ASSERT_EQ(chmod(fi_ini.c_str(), 0600), 0);
+    EXPECT_EQ(Read(fi_ini), (Record{900, 250, 30, 25, 7}));
+    EXPECT_EQ(fs::file_size(fi_ini), before.size());
+}
+
+// Each failed save names its real cause, run as an ordinary user where permissions matter.
+TEST_F(SettingsClose, AFailedSaveNamesItsCause)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir)> setUp;  // sets fi_ini and SettingsFolder
+        std::function<std::string(const std::string& dir)> said;
+    } cases[] = {
+        {"configuration folder the user may not write",
+         [](const std::string& d) {
+             fs::create_directory(d + "/locked");
+             chmod((d + "/locked").c_str(), 0555);
+             SettingsFolder = d + "/locked/game";
+             fi_ini = SettingsFolder + "/settings";
+         },
+         [](const std::string& d) {
+             return "pebblorama: settings not saved to " + d + "/locked/game/settings: the folder " + d +
+                    "/locked/game could not be made: Permission denied\n";
+         }},
+        {"a pipe at the path",
+         [](const std::string& d) {
+             fi_ini = d + "/.game";
+             mkfifo(fi_ini.c_str(), 0666);
+         },
+         [](const std::string& d) {
+             return "pebblorama: settings not read from " + d +
+                    "/.game: it is not a regular file; this run uses the defaults and leaves the file as it is\n"
+                    "pebblorama: settings not saved to " + d + "/.game: it is not a regular file\n";
+         }},
+        {"the program's folder renamed while the game ran",
+         [](const std::string& d) {
+             fs::create_directory(d + "/bin");
+             GiveToUser(d + "/bin");
+             fi_ini = d + "/bin/.game";
+         },
+         [](const std::string& d) {
+             return "pebblorama: settings not saved to " + d +
+                    "/bin/.game: its folder is gone (renamed or removed while the game ran)\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        GiveToUser(dir);
+        SettingsFolder.clear();
+        c.setUp(dir);
+        const std::string d = dir;
+        const Outcome o = AsOrdinaryUser([d] {
+            LoadOnStart(fi_ini);
+            if (fs::exists(d + "/bin"))
+                fs::rename(d + "/bin", d + "/moved");
+            SaveOnClose();
+            return true;
+        });
+        EXPECT_TRUE(o.ok);
+        EXPECT_EQ(o.said, c.said(dir));
+    }
+    // Nothing was written in place of the pipe, nor beside it.
+    struct stat st;
+    ASSERT_EQ(lstat((dir + "/moved").c_str(), &st), 0);
+    EXPECT_TRUE(fs::is_empty(dir + "/moved"));
+}
