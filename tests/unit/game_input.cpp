@@ -92,8 +92,10 @@ TEST(Input, TheDialogsValuesAreStoredAndANewSizeIsToldOnce)
 
 TEST(Input, TheCloseSavesTheSettings)
 {
-    MakeGame(3, {12, 250, 30, 40, 9});
+    MakeGame(3, {12, 100, 24, 20, 5});
     fi_ini = ::testing::TempDir() + "input-close" + std::to_string(getpid());
+    std::remove(fi_ini.c_str());
+    Apply(TInput::Options({250, 30, 40, 9}));
     Apply(TInput::Quit());
     std::int32_t back[PrefCount] = {};
     LoadPrefs(fi_ini, back);
