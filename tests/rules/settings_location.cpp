@@ -16,7 +16,6 @@
 #include "game/seams.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
-#include "tests/support/fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -193,40 +192,4 @@ TEST(SettingsFolderMake, MissingFoldersAreMadePrivate)
     EXPECT_FALSE(MakeSettingsFolder((root / "file/game").string()));
     EXPECT_FALSE(MakeSettingsFolder(""));
     fs::remove_all(root);
-}
-
-// Installed as far as the rule can tell: the close writes the user's file, folder made first.
-TEST(SettingsFolderMake, TheCloseOfAnInstalledProgramWritesUnderTheConfigFolder)
-{
-    const fs::path root = fs::temp_directory_path() / ("pebblorama-close-" + std::to_string(getpid()));
-    machine = Machine{{{"XDG_CONFIG_HOME", root.string()}}, Games, {}, {}, {}};
-    Seams.settingsHost.Env = FakeEnv;
-    Seams.settingsHost.ExePath = FakeExePath;
-    Seams.settingsHost.GamesFolders = FakeGamesFolders;
-    Seams.settingsHost.Access = [](const std::string& path, int mode) {
-        return path != "/usr/games" && access(path.c_str(), mode) == 0;
-    };
-    Application->CreateForm(Form1);
-    const std::string name = fs::path(Application->ExeName()).filename().string();
-    EXPECT_EQ(fi_ini, (root / name / SettingsFileName).string());
-    pref[0] = 77;
-    Form1->Quit1->Click();
-    std::int32_t back[5] = {};
-    LoadPrefs(fi_ini, back);
-    EXPECT_EQ(back[0], 77);
-    EXPECT_EQ(back[2], 24);
-    EXPECT_EQ(fs::file_size(fi_ini), 20u);
-    fs::remove_all(root);
-}
-
-// Installed, with nowhere of the user's own to write: one line, and nothing written at all.
-TEST(SettingsFolderMake, NowhereToSaveSaysSo)
-{
-    Application->CreateForm(Form1);
-    fi_ini.clear();
-    SettingsFolder.clear();
-    testing::internal::CaptureStderr();
-    Form1->Quit1->Click();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
 }

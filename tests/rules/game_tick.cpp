@@ -6,7 +6,7 @@
 #include "draw/changes.h"
 #include "game/seams.h"
 
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 
