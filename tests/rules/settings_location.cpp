@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "game/seams.h"
+#include "settings/close.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
 
@@ -192,4 +194,32 @@ TEST(SettingsFolderMake, MissingFoldersAreMadePrivate)
     EXPECT_FALSE(MakeSettingsFolder((root / "file/game").string()));
     EXPECT_FALSE(MakeSettingsFolder(""));
     fs::remove_all(root);
+}
+
+// The close as the rules do it: the folder made first, the record written whole; without a
+// place to write, one line and no file.
+TEST(SettingsFolderMake, TheCloseMakesTheFolderAndWritesTheRecord)
+{
+    const fs::path root = fs::temp_directory_path() / ("pebblorama-save-" + std::to_string(getpid()));
+    SettingsFolder = (root / "config/game").string();
+    fi_ini = (root / "config/game" / SettingsFileName).string();
+    const std::int32_t want[5] = {77, 250, 30, 16, -2};
+    std::copy(want, want + 5, pref);
+    SaveOnClose();
+    std::int32_t back[5] = {};
+    LoadPrefs(fi_ini, back);
+    EXPECT_TRUE(std::equal(want, want + 5, back));
+    EXPECT_EQ(fs::file_size(fi_ini), 20u);
+    struct stat st {};
+    ASSERT_EQ(stat(SettingsFolder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+
+    fi_ini.clear();
+    SettingsFolder.clear();
+    fs::remove_all(root);
+    testing::internal::CaptureStderr();
+    SaveOnClose();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
+    EXPECT_FALSE(fs::exists(root));
 }
