@@ -1,6 +1,7 @@
 # Front door: `make run` builds and starts the game, `make test` builds and runs every test.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+NOQT_BUILD ?= build-noqt
 JOBS ?= $(shell nproc)
 # No "Entering directory" line for every make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
@@ -43,11 +44,12 @@ run: display game
 display:
 	@$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error the game needs a desktop session, and neither DISPLAY nor WAYLAND_DISPLAY is set))
 
-# Builds and runs the tests in $(BUILD), then in the sanitizer build, then the long runs there;
+# Builds and runs the tests in $(BUILD), the rules' tests again without Qt in $(NOQT_BUILD), then
+# the tests in the sanitizer build, then the long runs there;
 # the logs go to $(BUILD)/test-logs and a short summary ends the output.
 test:
 	@tools/deps.sh test
-	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) \
+	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) NOQT_BUILD=$(NOQT_BUILD) JOBS=$(JOBS) \
 	 SOAK_TICKS=50000 FUZZ_FILES=20000 tools/test.sh
 
 # The game, its desktop entry, icons, metadata, manual page and how-to-play picture under
@@ -106,4 +108,4 @@ sanitized-tests:
 	cd $(ASAN_BUILD) && $(SAN_RUN) ctest --output-on-failure -j $(JOBS) -LE "e2e|install"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(NOQT_BUILD) build-bench

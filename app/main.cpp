@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "demo/hooks.h"
 #include "game/state.h"
+#include "platform/exception_message.h"
 
 int main(int argc, char** argv)
 {
@@ -27,12 +28,8 @@ int main(int argc, char** argv)
             Application->Run();
             DemoEnd();
             return Application->ExitCode();
-        } catch (const Exception& e) {
-            Application->ShowException(e);
-        } catch (const std::exception& e) {
-            Application->ShowException(Exception(e.what()));
         } catch (...) {
-            Application->ShowException(Exception(""));
+            Application->ShowException(Exception(ExceptionMessage(std::current_exception())));
         }
     } catch (...) {
         // Showing the message failed too; it is a failure all the same.

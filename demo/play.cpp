@@ -16,6 +16,7 @@
 #include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"
+#include "platform/exception_message.h"
 #include "settings/prefs.h"
 
 namespace {
@@ -167,13 +168,7 @@ void PlayOn()
         ShowCaption();
         if (!options.exitAtEnd)
             throw;
-        std::string what = "an unknown error";
-        try {
-            throw;
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
+        const std::string what = ExceptionMessage(std::current_exception(), "an unknown error");
         const std::size_t at = std::min(next, demo.body.size() - 1);
         const std::string name = Application->ExeName().empty() ? "pebblorama" : Application->ExeName();
         std::fprintf(stderr, "%s: script line %d: %s\n", Printable(name).c_str(), demo.body[at].line,

@@ -1,10 +1,12 @@
 #!/bin/sh
-# What `make test` runs: every test in $BUILD, the unit, window and replay tests again in the
-# sanitizer build $ASAN_BUILD, then the settings-file fuzzer and the soak there. The long output
+# What `make test` runs: every test in $BUILD, the rules' tests again in $NOQT_BUILD, configured
+# without Qt, the unit, window and replay tests again in the sanitizer build $ASAN_BUILD, then
+# the settings-file fuzzer and the soak there. The long output
 # goes to log files in $BUILD/test-logs; the end is a short summary with the totals.
 # Every stage runs even when one before it failed; the exit code is 1 when anything failed.
 BUILD=${BUILD:-build}
 ASAN_BUILD=${ASAN_BUILD:-build-asan}
+NOQT_BUILD=${NOQT_BUILD:-build-noqt}
 JOBS=${JOBS:-$(nproc)}
 SOAK_TICKS=${SOAK_TICKS:-50000}
 FUZZ_FILES=${FUZZ_FILES:-20000}
@@ -105,6 +107,16 @@ step configure.log "configuring $BUILD" cmake --preset default -B "$BUILD" -DPEB
 
 ctest_stage "$BUILD/, every test (unit, window, replay, end-to-end under Xvfb, install)" \
     "$BUILD" build.log ctest.log ctest --output-on-failure -j "$JOBS"
+# The rules and their tests stand without Qt: the preset forbids looking for it, and the cache
+# must not know it either. It builds only the rules, so it costs little, less with the cache.
+if step noqt-configure.log "configuring $NOQT_BUILD" cmake --preset noqt -B "$NOQT_BUILD" &&
+    ! grep -q '^Qt6' "$NOQT_BUILD/CMakeCache.txt"; then
+    ctest_stage "$NOQT_BUILD/, the rules' tests without Qt" \
+        "$NOQT_BUILD" noqt-build.log noqt-ctest.log ctest --output-on-failure -j "$JOBS"
+else
+    failed=$((failed + 1))
+    note "$NOQT_BUILD/: configuring without Qt failed or found Qt (see noqt-configure.log)"
+fi
 ctest_stage "$ASAN_BUILD/, unit, window and replay tests under the sanitizers" \
     "$ASAN_BUILD" asan-build.log asan-ctest.log \
     env QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$root/tools/soak/lsan.supp:print_suppressions=0 \

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/exception_message.h"
 #include "platform/forms.h"
 
 // Owns the control's widget unless Qt deleted it already with its parent window.
@@ -167,12 +168,8 @@ void Guarded(F&& f)
 {
     try {
         f();
-    } catch (const Exception& e) {
-        Application->ShowException(e);
-    } catch (const std::exception& e) {
-        Application->ShowException(Exception(e.what()));
     } catch (...) {
-        Application->ShowException(Exception(""));
+        Application->ShowException(Exception(ExceptionMessage(std::current_exception())));
     }
 }
 

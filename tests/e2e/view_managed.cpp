@@ -18,7 +18,7 @@
 #include <string>
 
 #include "game/state.h"
-#include "tests/unit/window_peers.h"
+#include "tests/window/window_peers.h"
 
 namespace {
 

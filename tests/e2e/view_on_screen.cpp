@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "tests/unit/window_peers.h"
+#include "tests/window/window_peers.h"
 
 namespace {
 

@@ -3,9 +3,11 @@
 //   pebblorama-prefs-fuzz [--files N] [--seed S]
 //
 // Each file is 0 .. 64 bytes of random bytes and extreme values. The record read over the
-// defaults must hold exactly the file's first bytes, little-endian; the values the game uses
-// must lie in their ranges; saving and loading again must give the same record (one file in
-// ten, since every save waits for the disk).
+// defaults, or over a random record, must hold exactly the file's first bytes, little-endian,
+// and what it held before where the file is shorter; the values the game uses must be the
+// record's clamped to their ranges; saving must write exactly the record's 20 bytes, and
+// loading them again give the same record (one file in ten, since every save waits for the
+// disk). What is expected is worked out here, apart from the code under test.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +25,9 @@
 #include "settings/prefs.h"
 
 namespace {
+
+// The defaults as the file format fixes them: high score, interval, width, height, tubes.
+const std::int32_t Defaults[5] = {0, 100, 24, 20, 5};
 
 const std::int32_t Extremes[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 15, 16, 17, 999, 1000, 1001, 100, 101, INT_MAX};
 
@@ -54,39 +60,59 @@ std::vector<unsigned char> RandomFile(std::mt19937& rng)
     return bytes;
 }
 
-void Check(const std::string& path, const std::vector<unsigned char>& bytes, bool save)
+std::vector<unsigned char> Bytes(const std::int32_t p[5])
+{
+    std::vector<unsigned char> b;
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < 4; ++k)
+            b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(p[i]) >> (8 * k)));
+    return b;
+}
+
+std::vector<unsigned char> Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Check(const std::string& path, const std::vector<unsigned char>& bytes, std::mt19937& rng, bool save)
 {
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+    // Over the defaults as start-up loads, or over a record of random values.
+    std::int32_t before[5];
+    const bool overDefaults = rng() % 2;
+    for (int i = 0; i < 5; ++i)
+        before[i] = overDefaults ? Defaults[i] : static_cast<std::int32_t>(rng());
+    if (overDefaults) {
+        std::int32_t d[5];
+        DefaultPrefs(d);
+        if (!std::equal(d, d + 5, Defaults))
+            Fail("the defaults are not 0, 100, 24, 20, 5", bytes);
+    }
     std::int32_t p[5];
-    DefaultPrefs(p);
+    std::copy(before, before + 5, p);
     LoadPrefs(path, p);
 
-    // What the loader must give: the defaults with the file's first 20 bytes laid over them.
-    std::int32_t want[5];
-    DefaultPrefs(want);
-    for (std::size_t i = 0; i < std::min<std::size_t>(bytes.size(), 20); ++i) {
-        auto v = static_cast<std::uint32_t>(want[i / 4]);
-        const int shift = 8 * static_cast<int>(i % 4);
-        v = (v & ~(0xFFu << shift)) | (static_cast<std::uint32_t>(bytes[i]) << shift);
-        want[i / 4] = static_cast<std::int32_t>(v);
-    }
-    if (!std::equal(p, p + 5, want))
+    // What the loader must give: the record before with the file's first 20 bytes laid over it.
+    std::vector<unsigned char> want = Bytes(before);
+    std::copy(bytes.begin(), bytes.begin() + static_cast<long>(std::min<std::size_t>(bytes.size(), 20)), want.begin());
+    if (Bytes(p) != want)
         Fail("record differs from the file's bytes", bytes);
 
-    const int interval = UsedInterval(p[1]), w = UsedSize(p[2]), h = UsedSize(p[3]), tubes = UsedTubes(p[4]);
-    if (interval < 1 || interval > 1000 || (p[1] >= 1 && p[1] <= 1000 && interval != p[1]))
-        Fail("interval " + std::to_string(p[1]) + " used as " + std::to_string(interval), bytes);
-    for (auto [v, used] : {std::pair{p[2], w}, std::pair{p[3], h}})
-        if (used < 16 || used > 1000 || (v >= 16 && v <= 1000 && used != v))
-            Fail("size " + std::to_string(v) + " used as " + std::to_string(used), bytes);
-    if (tubes < 0 || tubes > 100 || (p[4] <= 0 && tubes != 0) || (p[4] > 0 && tubes != std::min(p[4], 100)))
-        Fail("tube count " + std::to_string(p[4]) + " used as " + std::to_string(tubes), bytes);
+    // The values the game uses: the record's, clamped to the dialog's ranges.
+    auto clamp = [](std::int32_t v, int lo, int hi) { return static_cast<int>(std::clamp<std::int32_t>(v, lo, hi)); };
+    if (UsedInterval(p[1]) != clamp(p[1], 1, 1000))
+        Fail("interval " + std::to_string(p[1]) + " used as " + std::to_string(UsedInterval(p[1])), bytes);
+    for (std::int32_t v : {p[2], p[3]})
+        if (UsedSize(v) != clamp(v, 16, 1000))
+            Fail("size " + std::to_string(v) + " used as " + std::to_string(UsedSize(v)), bytes);
+    if (UsedTubes(p[4]) != clamp(p[4], 0, 100))
+        Fail("tube count " + std::to_string(p[4]) + " used as " + std::to_string(UsedTubes(p[4])), bytes);
 
-    // Written back unchanged, exactly 20 bytes, and read again the same. Saving syncs the
-    // disk, so only some records take this round.
+    // Written back as exactly its 20 bytes, and read again the same.
     if (!save)
         return;
     const std::string saved = path + ".saved";
@@ -94,9 +120,8 @@ void Check(const std::string& path, const std::vector<unsigned char>& bytes, boo
         Fail("could not save", bytes);
         return;
     }
-    struct stat st;
-    if (stat(saved.c_str(), &st) != 0 || st.st_size != 20)
-        Fail("saved file is not 20 bytes", bytes);
+    if (Read(saved) != Bytes(p))
+        Fail("saved file is not the record's 20 bytes", bytes);
     std::int32_t back[5] = {7, 7, 7, 7, 7};
     LoadPrefs(saved, back);
     if (!std::equal(p, p + 5, back))
@@ -128,15 +153,14 @@ int main(int argc, char** argv)
     const std::string path = folder + "/.pebblorama";
     std::mt19937 rng(seed);
     for (long n = 0; n < files; ++n)
-        Check(path, RandomFile(rng), n % 10 == 0);
+        Check(path, RandomFile(rng), rng, n % 10 == 0);
 
     // Paths that are no file at all leave the defaults.
-    std::int32_t p[5], def[5];
-    DefaultPrefs(def);
+    std::int32_t p[5];
     for (const std::string& odd : {folder, path + ".missing", path + ".saved/x", std::string()}) {
-        DefaultPrefs(p);
+        std::copy(Defaults, Defaults + 5, p);
         LoadPrefs(odd, p);
-        if (!std::equal(p, p + 5, def))
+        if (!std::equal(p, p + 5, Defaults))
             Fail("'" + odd + "' changed the defaults", {});
     }
     unlink(path.c_str());

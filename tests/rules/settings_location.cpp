@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,9 @@
 #include <vector>
 
 #include "game/seams.h"
+#include "settings/close.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
-#include "tests/support/fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -195,38 +196,30 @@ TEST(SettingsFolderMake, MissingFoldersAreMadePrivate)
     fs::remove_all(root);
 }
 
-// Installed as far as the rule can tell: the close writes the user's file, folder made first.
-TEST(SettingsFolderMake, TheCloseOfAnInstalledProgramWritesUnderTheConfigFolder)
+// The close as the rules do it: the folder made first, the record written whole; without a
+// place to write, one line and no file.
+TEST(SettingsFolderMake, TheCloseMakesTheFolderAndWritesTheRecord)
 {
-    const fs::path root = fs::temp_directory_path() / ("pebblorama-close-" + std::to_string(getpid()));
-    machine = Machine{{{"XDG_CONFIG_HOME", root.string()}}, Games, {}, {}, {}};
-    Seams.settingsHost.Env = FakeEnv;
-    Seams.settingsHost.ExePath = FakeExePath;
-    Seams.settingsHost.GamesFolders = FakeGamesFolders;
-    Seams.settingsHost.Access = [](const std::string& path, int mode) {
-        return path != "/usr/games" && access(path.c_str(), mode) == 0;
-    };
-    Application->CreateForm(Form1);
-    const std::string name = fs::path(Application->ExeName()).filename().string();
-    EXPECT_EQ(fi_ini, (root / name / SettingsFileName).string());
-    pref[0] = 77;
-    Form1->Quit1->Click();
+    const fs::path root = fs::temp_directory_path() / ("pebblorama-save-" + std::to_string(getpid()));
+    SettingsFolder = (root / "config/game").string();
+    fi_ini = (root / "config/game" / SettingsFileName).string();
+    const std::int32_t want[5] = {77, 250, 30, 16, -2};
+    std::copy(want, want + 5, pref);
+    SaveOnClose();
     std::int32_t back[5] = {};
     LoadPrefs(fi_ini, back);
-    EXPECT_EQ(back[0], 77);
-    EXPECT_EQ(back[2], 24);
+    EXPECT_TRUE(std::equal(want, want + 5, back));
     EXPECT_EQ(fs::file_size(fi_ini), 20u);
-    fs::remove_all(root);
-}
+    struct stat st {};
+    ASSERT_EQ(stat(SettingsFolder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 
-// Installed, with nowhere of the user's own to write: one line, and nothing written at all.
-TEST(SettingsFolderMake, NowhereToSaveSaysSo)
-{
-    Application->CreateForm(Form1);
     fi_ini.clear();
     SettingsFolder.clear();
+    fs::remove_all(root);
     testing::internal::CaptureStderr();
-    Form1->Quit1->Click();
+    SaveOnClose();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
+    EXPECT_FALSE(fs::exists(root));
 }

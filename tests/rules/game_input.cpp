@@ -12,7 +12,7 @@
 #include "game/input.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

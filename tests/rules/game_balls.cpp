@@ -5,7 +5,7 @@
 
 #include "game/balls.h"
 #include "game/random.h"
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "app/frm_option.h"
 #include "tests/support/fixture.h"
-#include "tests/unit/window_peers.h"
+#include "tests/window/window_peers.h"
 #include "tools/sheetgen/art.h"
 #include "version.h"
 

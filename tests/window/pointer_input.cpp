@@ -3,7 +3,7 @@
 
 #include "game/random.h"
 #include "tests/support/fixture.h"
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "field/pointer.h"
 #include "game/random.h"
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -45,12 +44,6 @@ Bytes Get(const std::string& path)
 {
     std::ifstream f(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(f), {});
-}
-
-// The record as the file means it, assembled independently of the loader.
-std::int32_t Le(const Bytes& b, int at)
-{
-    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
 }
 
 Bytes Pattern(std::size_t n)
@@ -509,53 +502,5 @@ TEST(SettingsUse, ValuesAreClampedWhereTheyAreUsed)
         EXPECT_EQ(UsedInterval(c.v), c.interval);
         EXPECT_EQ(UsedSize(c.v), c.size);
         EXPECT_EQ(UsedTubes(c.v), c.tubes);
-    }
-}
-
-// Random files of every length up to 64, random bytes with extreme values mixed in: the
-// loader takes exactly the bytes it has, what is used stays in range, and saving gives the
-// same bytes back.
-TEST_F(SettingsFile, FuzzedFilesLoadExactlyAndAreUsedWithinRange)
-{
-    std::mt19937 rng(20240601);
-    const std::int32_t extremes[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 15, 16, 1000, 1001, INT_MAX};
-    for (int round = 0; round < 4000; ++round) {
-        const std::size_t n = rng() % 65;
-        Bytes b(n);
-        for (auto& x : b)
-            x = static_cast<unsigned char>(rng());
-        for (std::size_t at = 0; at + 4 <= n; at += 4)
-            if (rng() % 3 == 0) {
-                const auto v = static_cast<std::uint32_t>(extremes[rng() % std::size(extremes)]);
-                for (int k = 0; k < 4; ++k)
-                    b[at + k] = static_cast<unsigned char>(v >> (8 * k));
-            }
-        // A fresh file each round: rewriting one file in place makes the file system flush it.
-        fs::remove(path);
-        Put(path, b);
-
-        Bytes want = DefaultBytes;
-        std::copy(b.begin(), b.begin() + static_cast<long>(std::min<std::size_t>(n, 20)), want.begin());
-        DefaultPrefs(p);
-        LoadPrefs(path, p);
-        for (int i = 0; i < 5; ++i)
-            ASSERT_EQ(p[i], Le(want, 4 * i)) << "round " << round << " value " << i;
-
-        ASSERT_GE(UsedInterval(p[1]), 1);
-        ASSERT_LE(UsedInterval(p[1]), 1000);
-        for (int i : {2, 3}) {
-            ASSERT_GE(UsedSize(p[i]), 16);
-            ASSERT_LE(UsedSize(p[i]), 1000);
-        }
-        ASSERT_GE(UsedTubes(p[4]), 0);
-        ASSERT_LE(UsedTubes(p[4]), 100);
-        if (p[1] >= 1 && p[1] <= 1000) {
-            ASSERT_EQ(UsedInterval(p[1]), p[1]);
-        }
-
-        if (round % 400 == 0) {  // a few only: each save waits for the disk
-            ASSERT_TRUE(SavePrefs(path, p));
-            ASSERT_EQ(Get(path), want);
-        }
     }
 }

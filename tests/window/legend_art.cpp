@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 #include "tools/sheetgen/art.h"
 
 namespace {

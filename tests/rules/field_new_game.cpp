@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "game/random.h"
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "draw/draw.h"
 #include "game/seams.h"
 
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

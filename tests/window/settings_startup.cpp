@@ -2,10 +2,16 @@
 // dialog's ranges, which are clamped where they are used while the record keeps them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "game/seams.h"
+#include "settings/location.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
 
@@ -81,4 +87,43 @@ TEST(StartupFile, TheFileBesideTheProgramIsLoadedAndWrittenBackAtClose)
     LoadPrefs(path, back);
     std::remove(path.c_str());
     EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{2000, 250, 16, 18, -7}));
+}
+
+// Installed as far as the rule can tell: the close writes the user's file, folder made first.
+TEST(SettingsFolderMake, TheCloseOfAnInstalledProgramWritesUnderTheConfigFolder)
+{
+    namespace fs = std::filesystem;
+    static fs::path root;
+    root = fs::temp_directory_path() / ("pebblorama-close-" + std::to_string(getpid()));
+    Seams.settingsHost.Env = [](const char* name) -> const char* {
+        return std::string(name) == "XDG_CONFIG_HOME" ? root.c_str() : nullptr;
+    };
+    Seams.settingsHost.ExePath = [] { return std::string("/usr/games/pebblorama"); };
+    Seams.settingsHost.GamesFolders = [] { return std::vector<std::string>{"/usr/local/games", "/usr/games"}; };
+    Seams.settingsHost.Access = [](const std::string& path, int mode) {
+        return path != "/usr/games" && access(path.c_str(), mode) == 0;
+    };
+    Application->CreateForm(Form1);
+    const std::string name = fs::path(Application->ExeName()).filename().string();
+    EXPECT_EQ(fi_ini, (root / name / SettingsFileName).string());
+    pref[0] = 77;
+    Form1->Quit1->Click();
+    std::int32_t back[5] = {};
+    LoadPrefs(fi_ini, back);
+    EXPECT_EQ(back[0], 77);
+    EXPECT_EQ(back[2], 24);
+    EXPECT_EQ(fs::file_size(fi_ini), 20u);
+    fs::remove_all(root);
+}
+
+// Installed, with nowhere of the user's own to write: one line, and nothing written at all.
+TEST(SettingsFolderMake, NowhereToSaveSaysSo)
+{
+    Application->CreateForm(Form1);
+    fi_ini.clear();
+    SettingsFolder.clear();
+    testing::internal::CaptureStderr();
+    Form1->Quit1->Click();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
 }

@@ -15,7 +15,7 @@
 #include "app/frm_option.h"
 #include "game/seams.h"
 #include "game/state.h"
-#include "tests/unit/window_peers.h"
+#include "tests/window/window_peers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-// This file sits in tests/unit/ of the source tree, so the tree is two levels up.
+// This file sits in tests/window/ of the source tree, so the tree is two levels up.
 // Given by the build: __FILE__ is relative when ccache rewrites paths, so it would hold only
 // from the folder the tests are built in.
 const std::filesystem::path SourceRoot = PEBBLORAMA_SOURCE_DIR;

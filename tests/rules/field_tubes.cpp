@@ -4,7 +4,7 @@
 #include "game/items.h"
 #include "game/random.h"
 #include "game/tubes.h"
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

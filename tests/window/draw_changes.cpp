@@ -19,7 +19,7 @@
 #include "game/seams.h"
 #include "tests/support/fixture.h"
 #include "tests/support/hash.h"
-#include "tests/unit/game_scene.h"
+#include "tests/support/game_scene.h"
 
 namespace {
 

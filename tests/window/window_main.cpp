@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/seams.h"
-#include "tests/unit/window_peers.h"
+#include "tests/window/window_peers.h"
 
 namespace {
 

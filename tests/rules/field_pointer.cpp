@@ -1,0 +1,162 @@
+// The pointer's rule without a window: what a press and a drag do in each mode, which cells may
+// be edited, and how a pixel snaps to its cell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "field/pointer.h"
+#include "tests/support/game_scene.h"
+
+namespace {
+
+// A pixel inside cell n, away from its corner.
+int In(int n) { return Cell * n + 7; }
+
+class PointerRule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeGame(1);
+        Scene();
+    }
+};
+
+std::vector<TCellCode> Map() { return {g1, g1 + WX * WY}; }
+
+}  // namespace
+
+// Each mode against a left press and a left drag into the next cell, and the other buttons.
+TEST_F(PointerRule, EachModeTakesPressesAndDragsItsOwnWay)
+{
+    const struct {
+        TGameMode mode;
+        int die;
+        TGameMode after;   // the mode after the press
+        bool pressEdits;   // the pressed cell turns to brick
+        bool dragEdits;    // a drag into the next cell turns it to brick
+    } cases[] = {
+        {moPlay, 0, moPlay, true, true},
+        {moPause, 0, moPause, false, false},
+        {moOver, 31, moOver, false, false},   // the wait has not run out
+        {moOver, 32, moTitle, false, false},  // back to the title, which a drag does not edit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << ", die " << c.die);
+        Scene();
+        mo = c.mode;
+        die = c.die;
+        PointerDown(false, In(5), In(5));
+        PointerMove(false, In(6), In(5));
+        EXPECT_EQ(mo, c.mode) << "a button other than the left one";
+        EXPECT_EQ(At(5, 5), ccEmpty);
+        EXPECT_EQ(At(6, 5), ccEmpty);
+
+        PointerDown(true, In(5), In(5));
+        EXPECT_EQ(mo, c.after);
+        if (c.after == moTitle)
+            continue;  // the title screen draws its own field
+        EXPECT_EQ(At(5, 5), c.pressEdits ? ccBrick : ccEmpty);
+        PointerMove(true, In(6), In(5));
+        EXPECT_EQ(At(6, 5), c.dragEdits ? ccBrick : ccEmpty);
+    }
+}
+
+// The press that starts a game from the title edits nothing of the game it starts; the drag
+// that follows does.
+TEST_F(PointerRule, ThePressOnTheTitleStartsAGameAndEditsNothing)
+{
+    Title();
+    ASSERT_EQ(mo, moTitle);
+    PointerDown(true, -5, SCY + 100);  // anywhere, even off the view
+    ASSERT_EQ(mo, moPlay);
+    const std::vector<TCellCode> made = Map();
+    PointerDown(false, In(5), In(5));
+    EXPECT_EQ(Map(), made);
+}
+
+// Cells 1 .. WX-2 across, 1 .. WY-1 down: the bottom row is editable, the top row is not.
+TEST_F(PointerRule, OnlyInnerColumnsAndTheRowsBelowTheTopAreEdited)
+{
+    const struct {
+        int col, row;
+        bool edits;
+    } cells[] = {
+        {1, 1, true},       {WX - 2, 1, true},  {1, WY - 1, true},  {WX - 2, WY - 1, true},
+        {5, 0, false},      {0, 5, false},      {WX - 1, 5, false}, {5, WY, false},
+        {WX, 5, false},     {0, 0, false},      {-1, 5, false},     {5, -1, false},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.col << "," << c.row);
+        Scene(ccEmpty, false);
+        mo = moPlay;
+        sxx = syy = 4 * Cell;
+        PutChr(Cell * c.col, Cell * c.row);
+        if (c.col >= 0 && c.row >= 0 && c.col < WX && c.row < WY) {
+            EXPECT_EQ(At(c.col, c.row), c.edits ? ccBrick : ccEmpty);
+        }
+        EXPECT_EQ(sxx, c.edits ? Cell * c.col : 4 * Cell);
+        EXPECT_EQ(syy, c.edits ? Cell * c.row : 4 * Cell);
+        const std::vector<TCellCode> after = Map();
+        const int edited = static_cast<int>(std::count(after.begin(), after.end(), ccBrick));
+        EXPECT_EQ(edited, c.edits ? 1 : 0) << "no other cell is touched";
+    }
+}
+
+// Every pixel of a cell is that cell; -1 .. -23 truncate to 0 (an uneditable edge), not to -1.
+TEST_F(PointerRule, PixelsSnapToTheirCell)
+{
+    const struct {
+        int x, y;
+        int col, row;  // the cell edited; -1: none
+    } presses[] = {
+        {Cell * 5, Cell * 5, 5, 5},         {Cell * 6 - 1, Cell * 6 - 1, 5, 5}, {Cell * 6, Cell * 5, 6, 5},
+        {Cell + 23, Cell * WY - 1, 1, WY - 1}, {-1, In(5), -1, -1},         {-23, In(5), -1, -1},
+        {In(5), -24, -1, -1},              {Cell - 1, In(5), -1, -1},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
+        Scene();
+        sxx = syy = 0;
+        PointerDown(true, p.x, p.y);
+        const std::vector<TCellCode> after = Map();
+        if (p.col < 0) {
+            EXPECT_EQ(std::count(after.begin(), after.end(), ccBrick), 0);
+            continue;
+        }
+        EXPECT_EQ(At(p.col, p.row), ccBrick);
+        EXPECT_EQ(sxx, Cell * p.col);
+        EXPECT_EQ(syy, Cell * p.row);
+    }
+}
+
+// A drag toggles each cell it enters once, brick and empty alike, and shows it on the
+// background; other codes stay but still count as the last cell.
+TEST_F(PointerRule, ADragTogglesEachCellEnteredAndShowsIt)
+{
+    Put(7, 5, ccTube);
+    PointerDown(true, In(5), In(5));
+    PointerMove(true, In(5) + 10, In(5) + 10);  // same cell: nothing more
+    EXPECT_EQ(At(5, 5), ccBrick);
+    EXPECT_TRUE(Shows(Background(), 5, 5, BrickCellColumn, BrickCellRow));
+    PointerMove(true, In(6), In(5));
+    PointerMove(true, In(5), In(5));
+    EXPECT_EQ(At(5, 5), ccEmpty) << "entered again";
+    EXPECT_TRUE(Black(Background(), 5, 5));
+    EXPECT_EQ(At(6, 5), ccBrick);
+    PointerMove(true, In(5), In(6));
+    EXPECT_EQ(At(5, 6), ccBrick) << "the cell below";
+    PointerMove(true, In(7), In(5));
+    EXPECT_EQ(At(7, 5), ccTube);
+    EXPECT_EQ(sxx, 7 * Cell);
+    PointerMove(true, In(7), In(5) + 3);
+    PointerMove(true, In(6), In(5));
+    EXPECT_EQ(At(6, 5), ccEmpty) << "back from the tube: toggled again";
+    // Off the view and back onto the last cell toggles nothing; onto another cell does.
+    PointerMove(true, -30, In(5));
+    PointerMove(true, In(6), In(5));
+    EXPECT_EQ(At(6, 5), ccEmpty);
+    PointerMove(true, 2147483647, -2147483647 - 1);
+    PointerMove(true, In(8), In(5));
+    EXPECT_EQ(At(8, 5), ccBrick);
+}
