@@ -205,6 +205,7 @@ TEST(SettingsFolderMake, TheCloseMakesTheFolderAndWritesTheRecord)
     fi_ini = (root / "config/game" / SettingsFileName).string();
     const std::int32_t want[5] = {77, 250, 30, 16, -2};
     std::copy(want, want + 5, pref);
+    prefSet = 0x1E;  // as if this run's OK had set them all; the high score is the larger
     SaveOnClose();
     std::int32_t back[5] = {};
     LoadPrefs(fi_ini, back);
