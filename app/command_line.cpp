@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "demo/printable.h"
+#include "platform/printable.h"
 #include "version.h"
 
 const std::vector<TCommandOption> CommandOptions = {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "demo/play.h"
-#include "demo/printable.h"
+#include "platform/printable.h"
 #include "demo/record.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "demo/hooks.h"
-#include "demo/printable.h"
+#include "platform/printable.h"
 #include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "demo/printable.h"
+#include "platform/printable.h"
 #include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <sstream>
 
-#include "demo/printable.h"
+#include "platform/printable.h"
 #include "game/state.h"
 #include "settings/prefs.h"
 

@@ -15,7 +15,7 @@
 #include "app/frm_option.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
-#include "demo/printable.h"
+#include "platform/printable.h"
 #include "demo/steps.h"
 #include "game/seams.h"
 #include "settings/save_fault.h"

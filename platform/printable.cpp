@@ -1,4 +1,4 @@
-#include "demo/printable.h"
+#include "platform/printable.h"
 
 #include <cstdint>
 
