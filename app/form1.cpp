@@ -33,6 +33,7 @@ void SettingsFromFile()
     const TSettingsFiles files = SettingsFiles(Application->ExeName());
     fi_ini = files.save;
     SettingsFolder = files.folder;
+    KeepSettingsFolder(fi_ini);
     SettingsDefaults = files.load != files.save ? files.load : "";
     LoadOnStart(files.load);
 }

@@ -50,10 +50,11 @@ void SaveOnClose()
         NotSaved("the folder " + failed + " could not be made: " + std::strerror(errno));
         return;
     }
+    const std::string file = SettingsPathNow(fi_ini);
     // Another copy of the game may have saved since this one started.
     std::int32_t now[PrefCount];
     DefaultPrefs(now);
-    switch (LoadPrefs(fi_ini, now)) {
+    switch (LoadPrefs(file, now)) {
     case TLoad::Unreadable:
         NotSaved(std::string("the file cannot be read (") + std::strerror(errno) + "), so it is not overwritten");
         return;
@@ -69,7 +70,7 @@ void SaveOnClose()
     }
     std::int32_t out[PrefCount];
     MergePrefs(now, pref, prefSet, out);
-    if (SavePrefs(fi_ini, out))
+    if (SavePrefs(file, out))
         return;
     const int why = errno;
     if (why == EINVAL)

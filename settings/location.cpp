@@ -1,5 +1,6 @@
 #include "settings/location.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,4 +139,45 @@ bool MakeSettingsFolder(const std::string& folder, std::string& failed)
     }
     failed.clear();
     return true;
+}
+
+namespace {
+int keptFolder = -1;   // the settings file's folder, open since the start
+std::string keptFile;  // the settings file it was kept for
+
+std::string Folder(const std::string& file)
+{
+    const auto slash = file.rfind('/');
+    return slash == std::string::npos ? "." : file.substr(0, slash + 1);
+}
+}  // namespace
+
+void KeepSettingsFolder(const std::string& file)
+{
+    ForgetSettingsFolder();
+    if (file.empty())
+        return;
+    keptFolder = open(Folder(file).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (keptFolder >= 0)
+        keptFile = file;
+}
+
+std::string SettingsPathNow(const std::string& file)
+{
+    if (keptFolder < 0 || file != keptFile)
+        return file;
+    struct stat st;
+    if (stat(Folder(file).c_str(), &st) == 0 || errno != ENOENT)
+        return file;
+    // The folder the path names is gone, renamed or moved while the game ran: the kept one is
+    // still the folder the file was read from, wherever it is now.
+    return "/proc/self/fd/" + std::to_string(keptFolder) + "/" + file.substr(file.rfind('/') + 1);
+}
+
+void ForgetSettingsFolder()
+{
+    if (keptFolder >= 0)
+        close(keptFolder);
+    keptFolder = -1;
+    keptFile.clear();
 }

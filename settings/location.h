@@ -31,3 +31,12 @@ inline bool MakeSettingsFolder(const std::string& folder)
     std::string failed;
     return MakeSettingsFolder(folder, failed);
 }
+
+// Keeps the settings file's folder open from the start, so that the close still finds it when
+// the folder is renamed or moved while the game runs. Nothing when the folder is not there yet.
+void KeepSettingsFolder(const std::string& file);
+// Where a save of `file` goes now: `file`, or the same name in the kept folder when the folder
+// the path names has gone.
+std::string SettingsPathNow(const std::string& file);
+// Closes the kept folder, as before start-up.
+void ForgetSettingsFolder();

@@ -20,6 +20,7 @@
 
 #include "game/state.h"
 #include "settings/close.h"
+#include "settings/location.h"
 #include "settings/prefs.h"
 #include "settings/start.h"
 
@@ -280,4 +281,38 @@ TEST_F(SettingsClose, AFailedSaveNamesItsCause)
     struct stat st;
     ASSERT_EQ(lstat((dir + "/moved").c_str(), &st), 0);
     EXPECT_TRUE(fs::is_empty(dir + "/moved"));
+}
+
+// With the folder kept open from the start, as the program does, a folder renamed while the
+// game ran still gets the save, in the place it has moved to, and nothing else is written.
+TEST(SettingsCloseKept, ARenamedFolderStillGetsTheSave)
+{
+    char tmpl[] = "/tmp/pebblorama-kept-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    fs::create_directory(root + "/bin");
+    Write(root + "/bin/.game", {4, 100, 24, 20, 5});
+    fi_ini = root + "/bin/.game";
+    SettingsFolder.clear();
+    KeepSettingsFolder(fi_ini);
+    Copy c = Start(fi_ini);
+    c.pref[0] = 9;
+    c.pref[1] = 250;
+    c.set = 1u << 1;
+    fs::rename(root + "/bin", root + "/moved");
+    testing::internal::CaptureStderr();
+    Close(c);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Read(root + "/moved/.game"), (Record{9, 250, 24, 20, 5}));
+    EXPECT_FALSE(fs::exists(root + "/bin"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(root + "/moved"))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{".game"});
+
+    // Only the file it was kept for: another path saves where it says.
+    EXPECT_EQ(SettingsPathNow(root + "/bin/other"), root + "/bin/other");
+    ForgetSettingsFolder();
+    EXPECT_EQ(SettingsPathNow(fi_ini), fi_ini);
+    fs::remove_all(root);
 }
