@@ -43,6 +43,22 @@ public:
     // demo plays), then shows the pause mark on Pause1.
     void Input(const TInput& in);
 
+    // Runs a modal question or window with the game standing still: no tick runs, the mode
+    // stays as it was, and the timer goes on as it was before, so an ended demo stays ended.
+    template <class F>
+    void StandingStill(F&& show)
+    {
+        const bool was = Timer1->Enabled();
+        Timer1->SetEnabled(false);
+        try {
+            show();
+        } catch (...) {
+            Timer1->SetEnabled(was);
+            throw;
+        }
+        Timer1->SetEnabled(was);
+    }
+
     // Drawing. BitBlt copies under the mode it is given and PatBlt blackens; a canvas keeps no
     // mode, so no copy depends on one an earlier copy left.
     void BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode);

@@ -35,30 +35,14 @@ std::string About()
            Copyright + "\nReleased under the " + Licence + ".";
 }
 
-// The game stands still under a help window as under the options dialog: no tick runs, the
-// mode stays as it was, and the timer goes on as it was before, so an ended demo stays ended.
-template <class F>
-void StandingStill(TTimer* timer, F&& show)
-{
-    const bool was = timer->Enabled();
-    timer->SetEnabled(false);
-    try {
-        show();
-    } catch (...) {
-        timer->SetEnabled(was);
-        throw;
-    }
-    timer->SetEnabled(was);
-}
-
 }  // namespace
 
 void TForm1::HowToPlay1Click(TObject*)
 {
-    StandingStill(Timer1, [] { ShowHelp(HowToPlay); });
+    StandingStill([] { ShowHelp(HowToPlay); });
 }
 
 void TForm1::About1Click(TObject*)
 {
-    StandingStill(Timer1, [] { ShowAbout("About Pebblorama", About()); });
+    StandingStill([] { ShowAbout("About Pebblorama", About()); });
 }

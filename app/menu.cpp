@@ -15,16 +15,11 @@ void TForm1::Option1Click(TObject*)
     if (Playing())
         return;
     // No tick may run under the modal dialog or the message box its values may bring.
-    Timer1->SetEnabled(false);
-    try {
+    StandingStill([this] {
         TOptionValues v{pref[1], pref[2], pref[3], pref[4]};
         if (FrmOption->Ask(v))
             Input(TInput::Options(v));
-    } catch (...) {
-        Timer1->SetEnabled(true);
-        throw;
-    }
-    Timer1->SetEnabled(true);
+    });
 }
 
 // The close event saves the settings (FormClose).
