@@ -22,7 +22,7 @@ record=$records/$key
 
 case $action in
 install)
-  scratch=$(mktemp -d /tmp/pebblorama-install-XXXXXX) || fail "no scratch folder"
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-install-XXXXXX) || fail "no scratch folder"
   trap 'rm -rf "$scratch"' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM

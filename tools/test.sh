@@ -15,6 +15,13 @@ cd "$root" || exit 1
 logs=$BUILD/test-logs
 mkdir -p "$logs" || exit 1
 rm -f "$logs"/*.log
+# Every test gets one private temporary folder; whatever is left in it at the end is a test
+# that did not clean up after itself, which fails the run.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/pebblorama-make-test.XXXXXX") || exit 1
+# Open to all, as /tmp is: some tests run the game as another user inside it.
+chmod 1777 "$scratch" || exit 1
+export TMPDIR="$scratch" TEST_TMPDIR="$scratch"
+trap 'rm -rf "$scratch"' EXIT
 trap 'echo "make test: interrupted; logs in $logs/"; exit 130' INT
 trap 'exit 143' TERM
 
@@ -125,6 +132,12 @@ long_stage "settings-file fuzzer under the sanitizers, $FUZZ_FILES files" fuzz.l
     san_run "$ASAN_BUILD/tools/soak/pebblorama-prefs-fuzz" --files "$FUZZ_FILES"
 long_stage "soak under the sanitizers, $SOAK_TICKS ticks over 7 playfield sizes" soak.log \
     san_run "$ASAN_BUILD/tools/soak/pebblorama-soak" --ticks "$SOAK_TICKS" --jobs "$JOBS"
+
+left=$(cd "$scratch" && find . -mindepth 1 -maxdepth 2 | sed 's|^\./||' | sort | head -n 20 | tr '\n' ' ')
+if [ -n "$left" ]; then
+    failed=$((failed + 1))
+    note "left behind in the temporary folder by the tests: $left"
+fi
 
 echo
 echo "make test: summary"

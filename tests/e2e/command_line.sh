@@ -4,7 +4,7 @@
 # Usage: command_line.sh PATH_TO_PEBBLORAMA
 prog=$1
 fail() { echo "FAIL: $*"; exit 1; }
-out=$(mktemp -d /tmp/pebblorama-cl-XXXXXX) || fail "no temporary folder"
+out=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-cl-XXXXXX) || fail "no temporary folder"
 trap 'rm -rf "$out"' EXIT
 trap 'exit 1' INT TERM
 # Any attempt to open a window would fail here and end with the toolkit's abort.

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 command -v weston >/dev/null 2>&1 || fail "weston is missing (tools/deps.sh installs it)"
 [ -f "$demo" ] || fail "no demo at $demo"
 
-work=$(mktemp -d /tmp/pebblorama-wayland-XXXXXX) || fail "no temporary folder"
+work=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-wayland-XXXXXX) || fail "no temporary folder"
 weston_pid=""
 stop() {
     [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null

@@ -11,7 +11,7 @@ sizes=$PEBBLORAMA_ICON_SIZES
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
 done
-work=$(mktemp -d /tmp/pebblorama-deb-XXXXXX) || fail "no temporary folder"
+work=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-deb-XXXXXX) || fail "no temporary folder"
 # An interrupt ends the script too, through the exit trap.
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT
@@ -62,7 +62,8 @@ grep -qx 'Exec=/usr/games/pebblorama' "$work/tree/usr/share/applications/$id.des
 zcat "$work/tree/usr/share/man/man6/pebblorama.6.gz" | grep -qF '.I \%/usr/share/doc/pebblorama/how\-to\-play.png' ||
   fail "the package's manual page does not name /usr/share/doc/pebblorama/how-to-play.png"
 
-lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
+# lintian leaves a cache file in its temporary folder: that is the test's own folder.
+TMPDIR=$work lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
 grep -E '^E: ' "$work/lintian" && fail "lintian reports errors"
 echo "lintian, besides errors (none):"
 cat "$work/lintian"

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for tool in desktop-file-validate appstreamcli groff man identify readelf; do
   command -v $tool >/dev/null 2>&1 || fail "$tool is missing (tools/deps.sh installs it)"
 done
-work=$(mktemp -d /tmp/pebblorama-tree-XXXXXX) || fail "no temporary folder"
+work=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-tree-XXXXXX) || fail "no temporary folder"
 # An interrupt ends the script too, through the exit trap.
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT

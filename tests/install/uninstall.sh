@@ -8,7 +8,7 @@
 build=$(readlink -f "$1")
 src=$(readlink -f "$(dirname "$0")/../..")
 fail() { echo "FAIL: $*"; exit 1; }
-work=$(mktemp -d /tmp/pebblorama-uninstall-XXXXXX) || fail "no temporary folder"
+work=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-uninstall-XXXXXX) || fail "no temporary folder"
 # An interrupt ends the script too, through the exit trap.
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT

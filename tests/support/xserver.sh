@@ -105,7 +105,7 @@ session_with_copy()
 # would give up.
 session_start()
 {
-    work=$(mktemp -d /tmp/pebblorama-XXXXXX) || return 1
+    work=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-XXXXXX) || return 1
     app_pid=""
     trap session_end EXIT
     trap 'echo "FAIL: interrupted"; exit 130' INT

@@ -20,12 +20,13 @@
 #include "game/seams.h"
 #include "settings/save_fault.h"
 #include "tests/support/fixture.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
 std::string Write(const std::string& text)
 {
-    const std::string path = ::testing::TempDir() + "demo" + std::to_string(getpid());
+    const std::string path = ScratchPath("demo" + std::to_string(getpid()));
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -238,7 +239,7 @@ TEST(Playing, AMalformedOrUnreadableRecordingIsRefusedBeforeAnything)
     }
     // Only a regular file of at most MaxDemoBytes is read: a pipe would block, a device or a
     // huge file fill the memory.
-    const std::string fifo = ::testing::TempDir() + "fifo" + std::to_string(getpid()), huge = Write("");
+    const std::string fifo = ScratchPath("fifo"), huge = Write("");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(MaxDemoBytes) + 1), 0);
     const struct {

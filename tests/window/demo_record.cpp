@@ -23,10 +23,11 @@
 #include "game/seams.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name + std::to_string(getpid()); }
+std::string TempPath(const char* name) { return ScratchPath(name + std::to_string(getpid())); }
 
 // Start-up as the program does it under --record, with a fixed settings record and seed.
 void Record(const std::string& path)
