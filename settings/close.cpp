@@ -71,11 +71,23 @@ void SaveOnClose()
         std::fprintf(stderr, "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
         return;
     }
-    std::string failed;
     // A folder kept from the start is where the file goes, even when its path is free now.
-    if (!SettingsFolder.empty() && !TSettingsPlace(fi_ini).kept && !MakeSettingsFolder(SettingsFolder, failed)) {
-        NotSaved(NotMade(failed, errno));
-        return;
+    if (!SettingsFolder.empty() && !TSettingsPlace(fi_ini).kept) {
+        // No folder, so no file: a run with nothing of its own makes neither.
+        struct stat st;
+        if (prefSet == 0 && stat(SettingsFolder.c_str(), &st) != 0) {
+            std::int32_t was[PrefCount];
+            DefaultPrefs(was);
+            if (!SettingsDefaults.empty())
+                (void)LoadPrefs(SettingsDefaults, was);
+            if (pref[0] <= was[0])
+                return;
+        }
+        std::string failed;
+        if (!MakeSettingsFolder(SettingsFolder, failed)) {
+            NotSaved(NotMade(failed, errno));
+            return;
+        }
     }
     const TSettingsPlace place(fi_ini);
     if (place.folder < 0) {
