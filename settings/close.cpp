@@ -9,9 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "game/seams.h"
 #include "game/state.h"
 #include "settings/location.h"
+#include "settings/lock.h"
 #include "settings/prefs.h"
+#include "settings/save_fault.h"
 
 namespace {
 
@@ -20,13 +23,36 @@ void NotSaved(const std::string& why)
     std::fprintf(stderr, "pebblorama: settings not saved to %s: %s\n", fi_ini.c_str(), why.c_str());
 }
 
-bool FolderGone(const std::string& file)
+const char* const Gone = "its folder is gone (renamed or removed while the game ran)";
+
+// The part of the configuration folder that could not be made, as the player would name it.
+std::string NotMade(const std::string& failed, int why)
 {
-    const auto slash = file.rfind('/');
-    if (slash == std::string::npos)
-        return false;
     struct stat st;
-    return stat(file.substr(0, slash + 1).c_str(), &st) != 0 && errno == ENOENT;
+    if (why == ENOTDIR && stat(failed.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        return failed + (S_ISREG(st.st_mode) ? " is a file, not a folder" : " is not a folder");
+    return "the folder " + failed + " could not be made: " + std::strerror(why);
+}
+
+std::string Refusal(TRefused refused, int why, int folder)
+{
+    switch (refused) {
+    case TRefused::Longer:
+        return "it is longer than a settings record, so it is not overwritten";
+    case TRefused::HardLinked:
+        return "its folder takes no new file, and writing into the file in place would change its other "
+               "names (hard links) too";
+    case TRefused::OthersLink:
+        return "it is a symbolic link of another user's, which is not followed";
+    case TRefused::None:
+        break;
+    }
+    struct stat st;
+    if (why == EINVAL)
+        return "it is not a regular file";
+    if (why == ENOENT && fstat(folder, &st) == 0 && st.st_nlink == 0)
+        return Gone;
+    return std::strerror(why);
 }
 
 }  // namespace
@@ -45,21 +71,51 @@ void SaveOnClose()
         std::fprintf(stderr, "pebblorama: settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
         return;
     }
-    std::string failed;
-    if (!SettingsFolder.empty() && !MakeSettingsFolder(SettingsFolder, failed)) {
-        NotSaved("the folder " + failed + " could not be made: " + std::strerror(errno));
+    // A folder kept from the start is where the file goes, even when its path is free now.
+    if (!SettingsFolder.empty() && !TSettingsPlace(fi_ini).kept) {
+        // No folder, so no file: a run with nothing of its own makes neither.
+        struct stat st;
+        if (prefSet == 0 && stat(SettingsFolder.c_str(), &st) != 0) {
+            std::int32_t was[PrefCount];
+            DefaultPrefs(was);
+            if (!SettingsDefaults.empty())
+                (void)LoadPrefs(SettingsDefaults, was);
+            if (pref[0] <= was[0])
+                return;
+        }
+        std::string failed;
+        if (!MakeSettingsFolder(SettingsFolder, failed)) {
+            NotSaved(NotMade(failed, errno));
+            return;
+        }
+    }
+    const TSettingsPlace place(fi_ini);
+    if (place.folder < 0) {
+        NotSaved(errno == ENOENT ? Gone : std::strerror(errno));
         return;
     }
-    const std::string file = SettingsPathNow(fi_ini);
+    // Another copy closing at the same moment waits here, and then merges with what this one
+    // wrote.
+    const TFolderLock lock(place.folder, CloseLockWaitMs);
+    if (!lock.Held()) {
+        const std::string why = lock.Error() == EWOULDBLOCK ? "another holder kept it for " +
+                                                                  std::to_string(CloseLockWaitMs / 1000) + " s"
+                                                            : std::strerror(lock.Error());
+        std::fprintf(stderr, "pebblorama: the folder of %s could not be locked (%s); saving without the lock\n",
+                     fi_ini.c_str(), why.c_str());
+    }
     // Another copy of the game may have saved since this one started.
     std::int32_t now[PrefCount];
     DefaultPrefs(now);
-    switch (LoadPrefs(file, now)) {
+    switch (LoadPrefsAt(place.folder, place.name, now)) {
     case TLoad::Unreadable:
         NotSaved(std::string("the file cannot be read (") + std::strerror(errno) + "), so it is not overwritten");
         return;
     case TLoad::NotRegular:
         NotSaved("it is not a regular file");
+        return;
+    case TLoad::Longer:
+        NotSaved(Refusal(TRefused::Longer, 0, place.folder));
         return;
     case TLoad::Missing:
         if (!SettingsDefaults.empty())
@@ -68,15 +124,17 @@ void SaveOnClose()
     case TLoad::Read:
         break;
     }
+    // Nothing of this run's own: writing would only risk what others wrote.
+    if (prefSet == 0 && pref[0] <= now[0])
+        return;
+    if (Seams.saveFault && Seams.saveFault(TSaveStep::Merge)) {
+        NotSaved(std::strerror(EIO));
+        return;
+    }
     std::int32_t out[PrefCount];
     MergePrefs(now, pref, prefSet, out);
-    if (SavePrefs(file, out))
+    TRefused refused = TRefused::None;
+    if (SavePrefsAt(place.folder, place.name, out, &refused))
         return;
-    const int why = errno;
-    if (why == EINVAL)
-        NotSaved("it is not a regular file");
-    else if (why == ENOENT && FolderGone(fi_ini))
-        NotSaved("its folder is gone (renamed or removed while the game ran)");
-    else
-        NotSaved(std::strerror(why));
+    NotSaved(Refusal(refused, errno, place.folder));
 }

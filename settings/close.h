@@ -7,7 +7,13 @@
 // two copies of the game closed in either order keep each other's changes.
 void MergePrefs(const std::int32_t file[5], const std::int32_t run[5], std::uint32_t set, std::int32_t out[5]);
 
-// Reads the file again as start-up does and saves the merged record. A file that cannot be
-// read is not overwritten. A save that fails loses this run's settings but never stops the
-// close; one line on stderr says what happened.
+// How long a close waits for another copy's close to let go of the settings folder; then it
+// saves without the lock rather than hang (a stale lock on a network file system).
+constexpr int CloseLockWaitMs = 2000;
+
+// Reads the file again as start-up does and saves the merged record, all under the folder's
+// lock, so that two copies closed at once are saved one after the other. A run with nothing of
+// its own (no confirmed option, no higher high score) writes nothing. A file that cannot be
+// read, or is longer than a record, is not overwritten. A save that fails loses this run's
+// settings but never stops the close; one line on stderr says what happened.
 void SaveOnClose();

@@ -162,16 +162,16 @@ void KeepSettingsFolder(const std::string& file)
         keptFile = file;
 }
 
-std::string SettingsPathNow(const std::string& file)
+TSettingsPlace::TSettingsPlace(const std::string& file) : name(file.substr(file.rfind('/') + 1))
 {
-    if (keptFolder < 0 || file != keptFile)
-        return file;
-    struct stat st;
-    if (stat(Folder(file).c_str(), &st) == 0 || errno != ENOENT)
-        return file;
-    // The folder the path names is gone, renamed or moved while the game ran: the kept one is
-    // still the folder the file was read from, wherever it is now.
-    return "/proc/self/fd/" + std::to_string(keptFolder) + "/" + file.substr(file.rfind('/') + 1);
+    kept = keptFolder >= 0 && file == keptFile;
+    folder = kept ? keptFolder : open(Folder(file).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+TSettingsPlace::~TSettingsPlace()
+{
+    if (!kept && folder >= 0)
+        close(folder);
 }
 
 void ForgetSettingsFolder()

@@ -35,8 +35,20 @@ inline bool MakeSettingsFolder(const std::string& folder)
 // Keeps the settings file's folder open from the start, so that the close still finds it when
 // the folder is renamed or moved while the game runs. Nothing when the folder is not there yet.
 void KeepSettingsFolder(const std::string& file);
-// Where a save of `file` goes now: `file`, or the same name in the kept folder when the folder
-// the path names has gone.
-std::string SettingsPathNow(const std::string& file);
 // Closes the kept folder, as before start-up.
 void ForgetSettingsFolder();
+
+// Where a save of `file` goes now: the folder kept for it since the start, wherever that is
+// now and whatever has taken its old path since; else the folder the path names now. Every
+// step of the close works inside it (openat, renameat), so none can be led elsewhere.
+class TSettingsPlace {
+public:
+    explicit TSettingsPlace(const std::string& file);
+    ~TSettingsPlace();
+    TSettingsPlace(const TSettingsPlace&) = delete;
+    TSettingsPlace& operator=(const TSettingsPlace&) = delete;
+
+    int folder = -1;   // -1: the folder could not be opened, the reason in errno
+    std::string name;  // the file's name in it
+    bool kept = false;
+};

@@ -58,44 +58,59 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t n)
     return true;
 }
 
-int OpenRetry(const char* path, int flags, mode_t mode)
+int OpenRetry(int folder, const char* path, int flags, mode_t mode)
 {
     int fd;
     do
-        fd = open(path, flags, mode);
+        fd = openat(folder, path, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-// Follows symbolic links on the last component, so that the link stays and the file it
-// names is replaced. Nothing when the links go round in a loop.
-std::optional<std::string> Resolve(std::string path)
+TRefused Refuse(TRefused why, int error)
 {
+    errno = error;
+    return why;
+}
+
+// Follows symbolic links on the last component, so that the link stays and the file it
+// names is replaced. Nothing when the links go round in a loop, or when one belongs to neither
+// this user nor root: root running a copy in another user's folder must not be led by their
+// link into a file of root's.
+std::optional<std::string> Resolve(int folder, std::string path, TRefused& refused)
+{
+    const uid_t me = geteuid();
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
         struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        if (fstatat(folder, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
             return path;
+        if (st.st_uid != me && st.st_uid != 0) {
+            refused = Refuse(TRefused::OthersLink, EPERM);
+            return std::nullopt;
+        }
         std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+        const ssize_t n = readlinkat(folder, path.c_str(), target.data(), target.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
             return std::nullopt;
         target.resize(static_cast<std::size_t>(n));
         path = target[0] == '/' ? target : DirPart(path) + target;
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
 // The last resort, where the folder takes no new file or the disk no new block: overwrite from
 // the start without truncating first, so a write that fails leaves the old bytes in place. A
-// file made here and not written is removed again.
-bool WriteInPlace(const std::string& path, const unsigned char bytes[RecordBytes])
+// file made here and not written is removed again. A file with other names is not written:
+// they would all change (a notes file hard-linked to the settings).
+bool WriteInPlace(int folder, const std::string& path, const unsigned char bytes[RecordBytes], TRefused& refused)
 {
     if (Fails(TSaveStep::Create))
         return false;
     bool made = false;
-    int fd = OpenRetry(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    int fd = OpenRetry(folder, path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0 && errno == ENOENT) {
-        fd = OpenRetry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = OpenRetry(folder, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         made = fd >= 0;
     }
     if (fd < 0)
@@ -104,18 +119,25 @@ bool WriteInPlace(const std::string& path, const unsigned char bytes[RecordBytes
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!ok)
         errno = EINVAL;
+    else if (st.st_nlink > 1) {
+        refused = Refuse(TRefused::HardLinked, EMLINK);
+        ok = false;
+    } else if (st.st_size > RecordBytes) {
+        refused = Refuse(TRefused::Longer, EFBIG);
+        ok = false;
+    }
     ok = ok && WriteAll(fd, bytes, RecordBytes);
     ok = ok && ftruncate(fd, RecordBytes) == 0 && !Fails(TSaveStep::Flush) && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     if (!ok && made) {
         const int why = errno;
-        unlink(path.c_str());
+        unlinkat(folder, path.c_str(), 0);
         errno = why;
     }
     return ok;
 }
 
-int CreateTemp(const std::string& target, std::string& name)
+int CreateTemp(int folder, const std::string& target, std::string& name)
 {
     if (Fails(TSaveStep::Create))
         return -1;
@@ -127,7 +149,7 @@ int CreateTemp(const std::string& target, std::string& name)
                                   static_cast<unsigned long>(now.tv_nsec);
         name = target + ".tmp" + std::to_string(tag % 0xFFFFFFFFul);
         // 0666 here lets the kernel apply the file-creation mask, as for any new file.
-        const int fd = OpenRetry(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = OpenRetry(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -145,13 +167,18 @@ bool IsLeftover(const std::string& entry, const std::string& prefix)
 
 // Removes the temporary files of saves that a kill cut off, beside this file only. A fresh one
 // may be another copy's save in progress.
-void RemoveLeftovers(const std::string& target)
+void RemoveLeftovers(int folder, const std::string& target)
 {
     const std::string dir = DirPart(target);
     const std::string prefix = target.substr(dir.size()) + ".tmp";
-    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-    if (!d)
+    const int fd = OpenRetry(folder, dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
         return;
+    DIR* d = fdopendir(fd);
+    if (!d) {
+        close(fd);
+        return;
+    }
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     while (const dirent* e = readdir(d)) {
@@ -165,10 +192,10 @@ void RemoveLeftovers(const std::string& target)
     closedir(d);
 }
 
-void SyncDir(const std::string& target)
+void SyncDir(int folder, const std::string& target)
 {
     const std::string dir = DirPart(target);
-    const int fd = OpenRetry(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int fd = OpenRetry(folder, dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return;
     fsync(fd);
@@ -190,33 +217,47 @@ void DefaultPrefs(std::int32_t p[5])
     std::copy(defaults, defaults + 5, p);
 }
 
-TLoad LoadPrefs(const std::string& path, std::int32_t p[5])
+TLoad LoadPrefs(const std::string& path, std::int32_t p[5]) { return LoadPrefsAt(AT_FDCWD, path, p); }
+
+TLoad LoadPrefsAt(int folder, const std::string& path, std::int32_t p[5])
 {
     // Nothing but a regular file is opened: a pipe would hang the start, a device may act.
     struct stat st;
-    if (stat(path.c_str(), &st) != 0)
+    if (path.empty())
+        return TLoad::Missing;
+    if (fstatat(folder, path.c_str(), &st, 0) != 0)
         return errno == ENOENT || errno == ENOTDIR ? TLoad::Missing : TLoad::Unreadable;
     if (!S_ISREG(st.st_mode))
         return TLoad::NotRegular;
     // Non-blocking all the same, should a pipe take the file's place meanwhile.
-    const int fd = OpenRetry(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    const int fd = OpenRetry(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0)
         return errno == ENOENT ? TLoad::Missing : TLoad::Unreadable;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         return TLoad::NotRegular;
     }
-    unsigned char bytes[RecordBytes];
-    ssize_t n;
-    do
-        n = read(fd, bytes, RecordBytes);
-    while (n < 0 && errno == EINTR);
+    // One byte more than a record tells a longer file, whatever its size claims.
+    unsigned char bytes[RecordBytes + 1];
+    ssize_t n = 0;
+    for (ssize_t got; n <= RecordBytes; n += got) {
+        do
+            got = read(fd, bytes + n, static_cast<std::size_t>(RecordBytes + 1 - n));
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            if (got < 0)
+                n = -1;
+            break;
+        }
+    }
     const int why = errno;
     close(fd);
     if (n < 0) {
         errno = why;
         return TLoad::Unreadable;
     }
+    if (n > RecordBytes)
+        return TLoad::Longer;
     // A short file replaces only the bytes it has; the rest keep what p held.
     for (ssize_t i = 0; i < n; ++i) {
         const int shift = 8 * static_cast<int>(i % 4);
@@ -227,35 +268,43 @@ TLoad LoadPrefs(const std::string& path, std::int32_t p[5])
     return TLoad::Read;
 }
 
-bool SavePrefs(const std::string& path, const std::int32_t p[5])
+bool SavePrefs(const std::string& path, const std::int32_t p[5]) { return SavePrefsAt(AT_FDCWD, path, p); }
+
+bool SavePrefsAt(int folder, const std::string& path, const std::int32_t p[5], TRefused* refusedOut)
 {
+    TRefused unused = TRefused::None;
+    TRefused& refused = refusedOut ? *refusedOut : unused;
+    refused = TRefused::None;
     try {
         unsigned char bytes[RecordBytes];
         Encode(p, bytes);
-        const auto target = Resolve(path);
-        if (!target) {
-            errno = ELOOP;
+        const auto target = Resolve(folder, path, refused);
+        if (!target)
             return false;
-        }
 
         struct stat old;
-        const bool exists = stat(target->c_str(), &old) == 0;
+        const bool exists = fstatat(folder, target->c_str(), &old, 0) == 0;
         // A file its user may not write is left alone, as a plain write would have been
         // refused; replacing it through the folder would overrule its mode. Root may write
         // any file and keeps saving.
-        if (exists && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+        if (exists && faccessat(folder, target->c_str(), W_OK, AT_EACCESS) != 0)
             return false;
         // Nothing but a regular file is written: a pipe or a device is not where settings live.
         if (exists && !S_ISREG(old.st_mode)) {
             errno = EINVAL;
             return false;
         }
-        RemoveLeftovers(*target);
+        // Nor a longer one: the bytes after the record are not the game's to cut off.
+        if (exists && old.st_size > RecordBytes) {
+            refused = Refuse(TRefused::Longer, EFBIG);
+            return false;
+        }
+        RemoveLeftovers(folder, *target);
 
         std::string temp;
-        const int fd = CreateTemp(*target, temp);
+        const int fd = CreateTemp(folder, *target, temp);
         if (fd < 0)
-            return WriteInPlace(*target, bytes);
+            return WriteInPlace(folder, *target, bytes, refused);
 
         bool ok = true;
         if (exists) {
@@ -268,19 +317,19 @@ bool SavePrefs(const std::string& path, const std::int32_t p[5])
         if (ok && !WriteAll(fd, bytes, RecordBytes)) {
             // A full disk: the temporary file has no block, while the old file has its own.
             close(fd);
-            unlink(temp.c_str());
-            return WriteInPlace(*target, bytes);
+            unlinkat(folder, temp.c_str(), 0);
+            return WriteInPlace(folder, *target, bytes, refused);
         }
         ok = ok && !Fails(TSaveStep::Flush) && fsync(fd) == 0;
         ok = (close(fd) == 0) && ok;
-        ok = ok && !Fails(TSaveStep::Rename) && rename(temp.c_str(), target->c_str()) == 0;
+        ok = ok && !Fails(TSaveStep::Rename) && renameat(folder, temp.c_str(), folder, target->c_str()) == 0;
         if (!ok) {
             const int why = errno;
-            unlink(temp.c_str());
+            unlinkat(folder, temp.c_str(), 0);
             errno = why;
             return false;
         }
-        SyncDir(*target);
+        SyncDir(folder, *target);
         return true;
     } catch (...) {
         errno = ENOMEM;

@@ -14,9 +14,11 @@ void LoadOnStart(const std::string& path)
     if (path.empty())
         return;
     const TLoad got = LoadPrefs(path, pref);
-    if (got != TLoad::Unreadable && got != TLoad::NotRegular)
+    if (got == TLoad::Read || got == TLoad::Missing)
         return;
-    const std::string why = got == TLoad::NotRegular ? "it is not a regular file" : std::strerror(errno);
+    const std::string why = got == TLoad::NotRegular ? "it is not a regular file"
+                            : got == TLoad::Longer   ? "it is longer than a settings record"
+                                                     : std::strerror(errno);
     std::fprintf(stderr, "pebblorama: settings not read from %s: %s; this run uses the defaults and leaves the file as it is\n",
                  path.c_str(), why.c_str());
 }

@@ -3,6 +3,6 @@
 #include <string>
 
 // pref from the defaults and the file at `path` ("": none). A file that is there but cannot be
-// read leaves the defaults for this run, and one line on stderr says which file and why; the
-// close leaves such a file as it is.
+// read, or is longer than a settings record, leaves the defaults for this run, and one line on
+// stderr says which file and why; the close leaves such a file as it is.
 void LoadOnStart(const std::string& path);

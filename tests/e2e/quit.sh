@@ -46,10 +46,8 @@ xdotool key --clearmodifiers Escape || fail "cannot send Escape"
 
 app_wait || { cat "$work/app.log"; fail "the program still runs 10 s after Escape"; }
 [ $app_rc -eq 0 ] || { cat "$work/app.log"; fail "exit code $app_rc, expected 0"; }
-# The defaults, written at close: high score 0, 100 ms, 24 x 20 cells, 5 tubes.
-want="00 00 00 00 64 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00"
-got=$(od -An -v -tx1 "$work/.pebblorama" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
-[ "$got" = "$want" ] || fail "settings file beside the program holds '$got', wanted '$want'"
+# A run that changed nothing has nothing of its own to save: no settings file is made.
+[ -e "$work/.pebblorama" ] && fail "a run that changed nothing wrote the settings file"
 
 # A start-up that fails shows its message in a box captioned as the main window, and ends with
 # exit code 1 once it is answered. A recording of 1000 x 1000 cells in too little memory cannot

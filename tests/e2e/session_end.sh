@@ -104,6 +104,23 @@ app_wait || fail "SIGTERM with the help open: still running 10 s later"
 [ "$app_rc" -eq 0 ] || fail "SIGTERM with the help open: exit code $app_rc: $(cat "$work/stderr")"
 saved_with 215 "SIGTERM with the help open"
 
+# Logging out sends TERM to two copies on one settings file at once: A with a confirmed
+# interval, B untouched. B has nothing of its own to save and must not put back what it read.
+two_windows() { [ "$(xdotool search --onlyvisible --name '^Pebblorama$' 2>/dev/null | wc -l)" -ge 2 ]; }
+for round in 1 2 3; do
+    rm -f .pebblorama
+    start
+    set_wait 230
+    env --default-signal=TERM ./pebblorama >"$work/stderr.b" 2>&1 &
+    b_pid=$!
+    poll 200 two_windows || fail "logout, round $round: no second window: $(cat "$work/stderr.b")"
+    kill -TERM "$app_pid" "$b_pid"
+    app_wait || fail "logout, round $round: A still running 10 s later"
+    [ "$app_rc" -eq 0 ] || fail "logout, round $round: A's exit code $app_rc: $(cat "$work/stderr")"
+    wait "$b_pid" || fail "logout, round $round: B's exit code $?: $(cat "$work/stderr.b")"
+    saved_with 230 "logout, round $round"
+done
+
 # The X server killed under the game.
 rm -f .pebblorama
 start
@@ -115,4 +132,4 @@ app_wait || fail "the X server gone: still running 10 s later"
 [ "$app_rc" -eq 1 ] || fail "the X server gone: exit code $app_rc, expected 1: $(cat "$work/stderr")"
 saved_with 220 "the X server gone"
 recorded 220 "the X server gone"
-echo "PASS: TERM, HUP, INT and a lost X server all leave the settings saved and the recording complete"
+echo "PASS: TERM, HUP, INT, two copies ended at once and a lost X server all leave the settings saved and the recording complete"

@@ -70,15 +70,13 @@ untouched()
   [ -z "$(ls -A "$work/cwd")" ] || fail "written in the current folder: $(ls -A "$work/cwd")"
 }
 
-# 1. From its folder by path, first start: defaults, saved under ~/.config/pebblorama.
+# 1. From its folder by path, first start: defaults; a run that changed nothing writes
+# nothing, not even the folder under ~/.config.
 start "$games/pebblorama"
 quit
 [ "$width" = 576 ] || fail "first start: window $width wide, expected 576"
 file=$work/home/.config/pebblorama/settings
-[ -f "$file" ] || fail "no settings file at $file: $(find "$work/home")"
-[ "$(bytes "$file")" = "$defaults" ] || fail "settings bytes $(bytes "$file")"
-[ "$(stat -c '%u %a' "$work/home/.config/pebblorama")" = "$uid 700" ] ||
-  fail "the folder is $(stat -c '%u %a' "$work/home/.config/pebblorama")"
+[ -e "$work/home/.config" ] && fail "a run that changed nothing wrote $(find "$work/home/.config")"
 untouched
 
 # 2. Through PATH with XDG_CONFIG_HOME: a record written there beforehand sets 16 x 18 cells.
@@ -98,29 +96,32 @@ cwd=$work/stranger start pebblorama
 quit
 [ "$width" = 576 ] || fail "the stranger's file in the current folder was read: window $width wide"
 cmp -s "$work/stranger.before" "$work/stranger/.pebblorama" || fail "the stranger's file was written"
-[ "$(bytes "$file")" = "$defaults" ] || fail "the user's own file now holds $(bytes "$file")"
+[ -e "$file" ] && fail "the user's own file was written: $(bytes "$file")"
 
-# 4. An administrator's file beside the program and no XDG file yet: 20 x 16 cells from it,
-# then saved under the XDG folder while the administrator's file stays as it was.
+# 4. An administrator's file beside the program and no XDG file yet: 20 x 16 cells from it;
+# nothing changed, so nothing is saved under the XDG folder, and the administrator's file
+# stays as it was.
 record "$size20x16" "$games/.pebblorama"
 chmod 644 "$games/.pebblorama"
 start XDG_CONFIG_HOME="$work/xdg2" "$games/pebblorama"
 quit
 [ "$width" = 480 ] || fail "the administrator's width of 20 cells was not used: window $width wide"
-cmp -s "$games/.pebblorama" "$work/xdg2/pebblorama/settings" || fail "XDG file $(bytes "$work/xdg2/pebblorama/settings")"
+[ -e "$work/xdg2/pebblorama" ] && fail "a run that changed nothing wrote $(find "$work/xdg2")"
+record "$size20x16" "$work/admin.before"
+cmp -s "$games/.pebblorama" "$work/admin.before" || fail "the administrator's file now $(bytes "$games/.pebblorama")"
 [ "$(stat -c %U "$games/.pebblorama")" = root ] || fail "the administrator's file changed hands"
 untouched .pebblorama
 rm "$games/.pebblorama"
 
 # 5. A copy of the user's own in a folder on PATH (make install PREFIX=~/.local): started from
-# two folders, one file beside it, which the second start reads.
+# two folders, neither of which gets a file; the file beside the copy is what a start reads.
 mine=$work/home/.local/games
 mkdir -p "$mine" && cp "$games/pebblorama" "$mine/" && chown -R $uid:$uid "$work/home/.local"
 for d in a b; do
   cwd=$work/$d path="$mine:/usr/bin:/bin" start pebblorama
   quit
   [ -z "$(ls -A "$work/$d")" ] || fail "written in the current folder $d: $(ls -A "$work/$d")"
-  [ "$(bytes "$mine/.pebblorama")" = "$defaults" ] || fail "no file beside the user's copy after $d"
+  [ -e "$mine/.pebblorama" ] && fail "a run that changed nothing wrote beside the user's copy after $d"
 done
 record "$size16x18" "$mine/.pebblorama"
 cwd=$work/a path="$mine:/usr/bin:/bin" start pebblorama
@@ -130,18 +131,20 @@ quit
 # 6. A link in a folder the user may not write, to that copy: the file beside the real one.
 mkdir -m 755 "$work/bin" && ln -s "$mine/pebblorama" "$work/bin/pebblorama"
 record "$size20x16" "$mine/.pebblorama"
+cp "$mine/.pebblorama" "$work/mine.before"
 for how in "$work/bin/pebblorama" pebblorama; do
   path="$work/bin:/usr/bin:/bin" start "$how"
   quit
   [ "$width" = 480 ] || fail "started as $how through the link: window $width wide"
-  [ "$(stat -c %u "$mine/.pebblorama")" = $uid ] || fail "the file beside the copy changed hands"
+  cmp -s "$mine/.pebblorama" "$work/mine.before" || fail "a run that changed nothing wrote the file beside the copy"
   [ -z "$(ls -A "$work/bin" | grep -vx pebblorama)" ] || fail "written beside the link: $(ls -A "$work/bin")"
 done
 untouched
 echo "PASS: as user $uid without an account: XDG when installed, one file beside a copy of the user's"
 
 # 7. Root runs the game from the folder the build installs into, seen there through a bind
-# mount in a private mount namespace: settings under root's XDG folder, none in the tree.
+# mount in a private mount namespace: nothing changed, so nothing written, least of all into
+# the tree.
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 target=${prefix%/}/games
 if ! command -v unshare >/dev/null 2>&1 || [ ! -d "$target" ] || ! unshare --mount true 2>/dev/null; then
@@ -152,6 +155,6 @@ mkdir "$work/root"
 as=0 home=$work/root start unshare --mount sh -c \
   "mount --bind '$games' '$target' && exec '$target/pebblorama'"
 quit
-[ -f "$work/root/.config/pebblorama/settings" ] || fail "root's settings are not under its XDG folder: $(find "$work/root")"
+[ -z "$(ls -A "$work/root")" ] || fail "a run that changed nothing wrote $(find "$work/root")"
 untouched
-echo "PASS: root in $target: settings under XDG, nothing written into the tree"
+echo "PASS: root in $target: nothing written into the tree"

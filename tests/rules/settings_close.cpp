@@ -4,12 +4,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "game/seams.h"
 #include "game/state.h"
 #include "settings/close.h"
 #include "settings/location.h"
+#include "settings/lock.h"
 #include "settings/prefs.h"
+#include "settings/save_fault.h"
 #include "settings/start.h"
 
 namespace fs = std::filesystem;
@@ -164,12 +169,216 @@ TEST_F(SettingsClose, TwoCopiesClosedInEitherOrderKeepEachOthersChanges)
         Close(aFirst ? b : a);
         EXPECT_EQ(Read(fi_ini), (Record{46, 250, 24, 20, 7}));
     }
-    // A copy that changed nothing writes back what the file holds, not what it loaded.
+}
+
+// A copy with nothing of its own to save (no confirmed option, no higher high score) writes
+// nothing: not over what another copy saved meanwhile, and no file where there is none.
+TEST_F(SettingsClose, ACopyWithNothingOfItsOwnWritesNothing)
+{
     Write(fi_ini, {10, 100, 24, 20, 5});
-    const Copy idle = Start(fi_ini);
+    Copy idle = Start(fi_ini);
     Write(fi_ini, {46, 250, 30, 25, 7});
+    struct stat before, after;
+    ASSERT_EQ(stat(fi_ini.c_str(), &before), 0);
+    idle.pref[0] = 46;  // a game as good as the file's best is no higher score
     Close(idle);
+    ASSERT_EQ(stat(fi_ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
     EXPECT_EQ(Read(fi_ini), (Record{46, 250, 30, 25, 7}));
+
+    fs::remove(fi_ini);
+    Close(Start(fi_ini));
+    EXPECT_FALSE(fs::exists(fi_ini));
+    // A higher score is something of its own.
+    idle.pref[0] = 47;
+    Close(idle);
+    EXPECT_EQ(Read(fi_ini), (Record{47, 100, 24, 20, 5}));
+}
+
+namespace {
+// A close held between its read of the file and its save, in a process of its own: it says
+// "r" on `say` when it has read, then waits for a byte on `go`.
+int holdSay = -1, holdGo = -1;
+bool HoldAfterRead(TSaveStep step)
+{
+    if (step == TSaveStep::Merge) {
+        char c = 'r';
+        (void)!write(holdSay, &c, 1);
+        (void)!read(holdGo, &c, 1);
+    }
+    return false;
+}
+
+struct Held {
+    pid_t pid = -1;
+    int said = -1, go = -1;
+};
+
+Held CloseHeld(const Copy& c)
+{
+    int say[2], go[2];
+    if (pipe(say) != 0 || pipe(go) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        holdSay = say[1];
+        holdGo = go[0];
+        Seams.saveFault = HoldAfterRead;
+        Close(c);
+        _exit(0);
+    }
+    close(say[1]);
+    close(go[0]);
+    return {pid, say[0], go[1]};
+}
+
+// Whether the held close has read within `ms`.
+bool HasRead(const Held& h, int ms)
+{
+    pollfd p{h.said, POLLIN, 0};
+    char c;
+    return poll(&p, 1, ms) == 1 && read(h.said, &c, 1) == 1;
+}
+
+bool Finish(Held& h)
+{
+    const char c = 'g';
+    (void)!write(h.go, &c, 1);
+    int status = 0;
+    const bool ok = waitpid(h.pid, &status, 0) == h.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    close(h.said);
+    close(h.go);
+    return ok;
+}
+}  // namespace
+
+// Logging out sends TERM to both copies at once. A, with a confirmed Wait and a new high
+// score, is held between its read and its save; B, with a new tube count, must wait for A's
+// save and merge with it, not save over it with what it read before.
+TEST_F(SettingsClose, TwoCopiesClosedAtTheSameMomentKeepEverything)
+{
+    Write(fi_ini, {10, 100, 24, 20, 5});
+    Copy a = Start(fi_ini), b = Start(fi_ini);
+    a.pref[0] = 46;
+    a.pref[1] = 201;
+    a.set = 1u << 1;
+    b.pref[4] = 7;
+    b.set = 1u << 4;
+    Held first = CloseHeld(a);
+    ASSERT_GT(first.pid, 0);
+    ASSERT_TRUE(HasRead(first, 10000)) << "A never read the file";
+    EXPECT_FALSE(TFolderLock(dir.c_str(), 0).Held()) << "A reads and saves without the folder's lock";
+    Held second = CloseHeld(b);
+    ASSERT_GT(second.pid, 0);
+    EXPECT_FALSE(HasRead(second, 300)) << "B read the file while A was between its read and its save";
+    EXPECT_TRUE(Finish(first));
+    EXPECT_TRUE(HasRead(second, 10000));
+    EXPECT_TRUE(Finish(second));
+    EXPECT_EQ(Read(fi_ini), (Record{46, 201, 24, 20, 7}));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{".game"}) << "no lock file nor temporary file left";
+}
+
+// A lock nobody lets go of (a stale one on a network file system) holds the close up only a
+// while: it then saves as before, and says so.
+TEST_F(SettingsClose, ALockThatStaysTakenDelaysTheCloseOnlyAWhile)
+{
+    Write(fi_ini, {10, 100, 24, 20, 5});
+    Copy c = Start(fi_ini);
+    c.pref[1] = 300;
+    c.set = 1u << 1;
+    const TFolderLock stale(dir.c_str(), 0);
+    ASSERT_TRUE(stale.Held());
+    const auto start = std::chrono::steady_clock::now();
+    testing::internal::CaptureStderr();
+    Close(c);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pebblorama: the folder of " + fi_ini +
+                  " could not be locked (another holder kept it for 2 s); saving without the lock\n");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(CloseLockWaitMs));
+    EXPECT_LT(waited, std::chrono::milliseconds(CloseLockWaitMs + 3000));
+    EXPECT_EQ(Read(fi_ini), (Record{10, 300, 24, 20, 5}));
+}
+
+// Files that are no record the game wrote stay whole: one longer than 20 bytes (also behind a
+// symbolic link), and root's own file behind another user's link in that user's folder. The
+// run uses the defaults where it could not read a record, and a line says so at the start
+// and at the close.
+TEST_F(SettingsClose, FilesThatAreNotTheGamesStayWhole)
+{
+    const std::string text(492, 'x');
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& d)> setUp;  // makes d/.game
+        std::string target;                                // the file that must stay
+        bool rootOnly;
+        std::function<std::string(const std::string& d)> said;
+    } cases[] = {
+        {"a 3000-byte file",
+         [](const std::string& d) { std::ofstream(d + "/.game") << std::string(3000, 'a'); }, ".game", false,
+         [](const std::string& d) {
+             return "pebblorama: settings not read from " + d +
+                    "/.game: it is longer than a settings record; this run uses the defaults and leaves the file as "
+                    "it is\n"
+                    "pebblorama: settings not saved to " + d +
+                    "/.game: it is longer than a settings record, so it is not overwritten\n";
+         }},
+        {"a link to a text file",
+         [text](const std::string& d) {
+             std::ofstream(d + "/notes.txt") << text;
+             fs::create_symlink("notes.txt", d + "/.game");
+         },
+         "notes.txt", false,
+         [](const std::string& d) {
+             return "pebblorama: settings not read from " + d +
+                    "/.game: it is longer than a settings record; this run uses the defaults and leaves the file as "
+                    "it is\n"
+                    "pebblorama: settings not saved to " + d +
+                    "/.game: it is longer than a settings record, so it is not overwritten\n";
+         }},
+        {"another user's link to root's file",
+         [](const std::string& d) {
+             fs::create_directory(d + "/root");
+             Write(d + "/root/file", {500, 100, 24, 20, 5});
+             fs::create_directory(d + "/user");
+             GiveToUser(d + "/user");
+             fs::create_symlink(d + "/root/file", d + "/user/.game");
+             GiveToUser(d + "/user/.game");
+         },
+         "root/file", true,
+         [](const std::string& d) {
+             return "pebblorama: settings not saved to " + d +
+                    "/user/.game: it is a symbolic link of another user's, which is not followed\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        if (c.rootOnly && geteuid() != 0)
+            continue;
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        c.setUp(dir);
+        fi_ini = fs::exists(dir + "/user") ? dir + "/user/.game" : dir + "/.game";
+        const std::string target = dir + "/" + c.target;
+        const auto size = fs::file_size(target);
+        std::ifstream in(target, std::ios::binary);
+        const std::string before((std::istreambuf_iterator<char>(in)), {});
+        testing::internal::CaptureStderr();
+        Copy run = Start(fi_ini);
+        const bool defaults = run.pref == Record{0, 100, 24, 20, 5};
+        run.pref[0] = 900;
+        run.pref[1] = 250;
+        run.set = 1u << 1;
+        Close(run);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said(dir));
+        EXPECT_EQ(defaults, !c.rootOnly);
+        EXPECT_EQ(fs::file_size(target), size);
+        std::ifstream again(target, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+    }
 }
 
 // An installed game's first close: no file of the user's yet, so the administrator's file is
@@ -227,6 +436,29 @@ TEST_F(SettingsClose, AFailedSaveNamesItsCause)
         std::function<void(const std::string& dir)> setUp;  // sets fi_ini and SettingsFolder
         std::function<std::string(const std::string& dir)> said;
     } cases[] = {
+        {"XDG_CONFIG_HOME naming a file",
+         [](const std::string& d) {
+             std::ofstream(d + "/afile") << "notes";
+             SettingsFolder = d + "/afile/game";
+             fi_ini = SettingsFolder + "/settings";
+         },
+         [](const std::string& d) {
+             return "pebblorama: settings not saved to " + d + "/afile/game/settings: " + d +
+                    "/afile is a file, not a folder\n";
+         }},
+        {"a read-only folder, the file hard-linked to a notes file",
+         [](const std::string& d) {
+             fi_ini = d + "/.game";
+             Write(fi_ini, {3, 100, 24, 20, 5});
+             link(fi_ini.c_str(), (d + "/notes").c_str());
+             GiveToUser(fi_ini);
+             chmod(d.c_str(), 0555);
+         },
+         [](const std::string& d) {
+             return "pebblorama: settings not saved to " + d +
+                    "/.game: its folder takes no new file, and writing into the file in place would change its other "
+                    "names (hard links) too\n";
+         }},
         {"configuration folder the user may not write",
          [](const std::string& d) {
              fs::create_directory(d + "/locked");
@@ -269,6 +501,8 @@ TEST_F(SettingsClose, AFailedSaveNamesItsCause)
         const std::string d = dir;
         const Outcome o = AsOrdinaryUser([d] {
             LoadOnStart(fi_ini);
+            pref[1] = 250;
+            prefSet = 1u << 1;
             if (fs::exists(d + "/bin"))
                 fs::rename(d + "/bin", d + "/moved");
             SaveOnClose();
@@ -284,35 +518,62 @@ TEST_F(SettingsClose, AFailedSaveNamesItsCause)
 }
 
 // With the folder kept open from the start, as the program does, a folder renamed while the
-// game ran still gets the save, in the place it has moved to, and nothing else is written.
+// game ran still gets the save, in the place it has moved to, whatever has taken its old path
+// since (a new folder, a link to another one), and nothing else is written.
 TEST(SettingsCloseKept, ARenamedFolderStillGetsTheSave)
 {
     char tmpl[] = "/tmp/pebblorama-kept-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string root = tmpl;
-    fs::create_directory(root + "/bin");
-    Write(root + "/bin/.game", {4, 100, 24, 20, 5});
-    fi_ini = root + "/bin/.game";
-    SettingsFolder.clear();
-    KeepSettingsFolder(fi_ini);
-    Copy c = Start(fi_ini);
-    c.pref[0] = 9;
-    c.pref[1] = 250;
-    c.set = 1u << 1;
-    fs::rename(root + "/bin", root + "/moved");
-    testing::internal::CaptureStderr();
-    Close(c);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(Read(root + "/moved/.game"), (Record{9, 250, 24, 20, 5}));
-    EXPECT_FALSE(fs::exists(root + "/bin"));
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(root + "/moved"))
-        names.push_back(e.path().filename());
-    EXPECT_EQ(names, std::vector<std::string>{".game"});
+    struct Case {
+        const char* what;
+        std::function<void()> atOldPath;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a new folder",
+         [root] {
+             fs::create_directory(root + "/bin");
+             Write(root + "/bin/.game", {1, 111, 24, 20, 5});
+         }},
+        {"a link to another folder",
+         [root] {
+             fs::create_directory(root + "/other");
+             Write(root + "/other/.game", {1, 111, 24, 20, 5});
+             fs::create_symlink("other", root + "/bin");
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const char* name : {"/bin", "/moved", "/other"})
+            fs::remove_all(root + name);
+        fs::create_directory(root + "/bin");
+        Write(root + "/bin/.game", {4, 100, 24, 20, 5});
+        fi_ini = root + "/bin/.game";
+        SettingsFolder.clear();
+        KeepSettingsFolder(fi_ini);
+        Copy c = Start(fi_ini);
+        c.pref[0] = 9;
+        c.pref[1] = 250;
+        c.set = 1u << 1;
+        fs::rename(root + "/bin", root + "/moved");
+        k.atOldPath();
+        testing::internal::CaptureStderr();
+        Close(c);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Read(root + "/moved/.game"), (Record{9, 250, 24, 20, 5}));
+        if (fs::exists(root + "/bin/.game")) {
+            EXPECT_EQ(Read(root + "/bin/.game"), (Record{1, 111, 24, 20, 5}));
+        }
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(root + "/moved"))
+            names.push_back(e.path().filename());
+        EXPECT_EQ(names, std::vector<std::string>{".game"});
+    }
 
     // Only the file it was kept for: another path saves where it says.
-    EXPECT_EQ(SettingsPathNow(root + "/bin/other"), root + "/bin/other");
+    EXPECT_FALSE(TSettingsPlace(root + "/bin/other").kept);
+    EXPECT_TRUE(TSettingsPlace(fi_ini).kept);
     ForgetSettingsFolder();
-    EXPECT_EQ(SettingsPathNow(fi_ini), fi_ini);
+    EXPECT_FALSE(TSettingsPlace(fi_ini).kept);
     fs::remove_all(root);
 }

@@ -31,6 +31,9 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
+int createCalls;
+bool FailFirstCreate(TSaveStep s) { return s == TSaveStep::Create && ++createCalls == 1; }
+
 const Bytes DefaultBytes = {0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0x00, 0x00, 0x18, 0x00,
                             0x00, 0x00, 0x14, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00};
 
@@ -125,7 +128,8 @@ TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItWas)
     EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
 }
 
-// A short file replaces only the bytes it has; a long one gives its first 20.
+// A short file replaces only the bytes it has; a longer one is no record the game wrote and
+// gives none.
 TEST_F(SettingsFile, FileLengthsFillOnlyTheBytesTheyHave)
 {
     struct Case {
@@ -144,26 +148,41 @@ TEST_F(SettingsFile, FileLengthsFillOnlyTheBytesTheyHave)
         {20, {0, 100, 24, 20, 5},
          {std::int32_t(0xA4A3A2A1u), std::int32_t(0xA8A7A6A5u), std::int32_t(0xACABAAA9u),
           std::int32_t(0xB0AFAEADu), std::int32_t(0xB4B3B2B1u)}},
-        {40, {0, 100, 24, 20, 5},
-         {std::int32_t(0xA4A3A2A1u), std::int32_t(0xA8A7A6A5u), std::int32_t(0xACABAAA9u),
-          std::int32_t(0xB0AFAEADu), std::int32_t(0xB4B3B2B1u)}},
+        {21, {0, 100, 24, 20, 5}, {0, 100, 24, 20, 5}},
+        {3000, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("length " + std::to_string(c.length));
         Put(path, Pattern(c.length));
         std::copy(c.start, c.start + 5, p);
-        LoadPrefs(path, p);
+        EXPECT_EQ(LoadPrefs(path, p), c.length > 20 ? TLoad::Longer : TLoad::Read);
         EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), std::vector<std::int32_t>(c.want, c.want + 5));
     }
 }
 
-TEST_F(SettingsFile, SavingALongFileCutsItToTwentyBytes)
+// Bytes after the first 20 are not the game's: such a file is never cut down, also when a
+// symbolic link leads to it, nor written into in place.
+TEST_F(SettingsFile, ALongerFileIsNeverWritten)
 {
-    Put(path, Pattern(40));
+    Put(dir + "/notes", Pattern(492));
+    fs::create_symlink("notes", dir + "/.linked");
     DefaultPrefs(p);
-    LoadPrefs(path, p);
-    ASSERT_TRUE(SavePrefs(path, p));
-    EXPECT_EQ(Get(path), Pattern(20));
+    for (const std::string& at : {path, dir + "/.linked"}) {
+        SCOPED_TRACE(at);
+        Put(path, Pattern(21));
+        for (bool inPlace : {false, true}) {
+            createCalls = 0;
+            Seams.saveFault = inPlace ? FailFirstCreate : nullptr;
+            TRefused refused = TRefused::None;
+            errno = 0;
+            EXPECT_FALSE(SavePrefsAt(AT_FDCWD, at, p, &refused));
+            EXPECT_EQ(refused, TRefused::Longer);
+            EXPECT_EQ(errno, EFBIG);
+        }
+        EXPECT_EQ(Get(path), Pattern(21));
+        EXPECT_EQ(Get(dir + "/notes"), Pattern(492));
+    }
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{".game", ".linked", "notes"}));
 }
 
 TEST_F(SettingsFile, NewFileGetsReadWriteForAllLessTheMask)
@@ -275,14 +294,12 @@ TEST_F(SettingsFile, PipeAtThePathHangsNothing)
 
 namespace {
 TSaveStep failing;
-int createCalls;
 bool FailStep(TSaveStep s)
 {
     if (s == TSaveStep::Create)
         ++createCalls;
     return s == failing;
 }
-bool FailFirstCreate(TSaveStep s) { return s == TSaveStep::Create && ++createCalls == 1; }
 bool FailInPlaceWrite(TSaveStep s) { return (s == TSaveStep::Create && ++createCalls == 1) || s == TSaveStep::Write; }
 int writeCalls;
 bool FailFirstWrite(TSaveStep s) { return s == TSaveStep::Write && ++writeCalls == 1; }
@@ -364,7 +381,7 @@ TEST_F(SettingsFile, LeftoversOfCutOffSavesAreRemovedAndNothingElse)
 
 TEST_F(SettingsFile, AFailureAtAnyStepLeavesTheOldFileIntact)
 {
-    const Bytes old = Pattern(40);
+    const Bytes old = Pattern(20);
     for (TSaveStep step : {TSaveStep::Create, TSaveStep::Write, TSaveStep::Flush, TSaveStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         Put(path, old);
@@ -383,7 +400,7 @@ TEST_F(SettingsFile, AFailureAtAnyStepLeavesTheOldFileIntact)
 
 TEST_F(SettingsFile, NoTemporaryFileMeansWritingInPlace)
 {
-    Put(path, Pattern(40));
+    Put(path, Pattern(17));
     ASSERT_EQ(chmod(path.c_str(), 0604), 0);
     struct stat before, after;
     ASSERT_EQ(stat(path.c_str(), &before), 0);
@@ -399,12 +416,32 @@ TEST_F(SettingsFile, NoTemporaryFileMeansWritingInPlace)
 
 TEST_F(SettingsFile, FailedWriteInPlaceLeavesTheOldBytes)
 {
-    Put(path, Pattern(40));
+    Put(path, Pattern(20));
     createCalls = 0;
     Seams.saveFault = FailInPlaceWrite;
     DefaultPrefs(p);
     EXPECT_FALSE(SavePrefs(path, p));
-    EXPECT_EQ(Get(path), Pattern(40));
+    EXPECT_EQ(Get(path), Pattern(20));
+}
+
+// Writing in place into a file with another name (a notes file hard-linked to the settings)
+// would change that one too: nothing is written, and the save says why.
+TEST_F(SettingsFile, NoWriteInPlaceIntoAFileWithOtherNames)
+{
+    Put(path, Pattern(20));
+    ASSERT_EQ(link(path.c_str(), (dir + "/notes").c_str()), 0);
+    createCalls = 0;
+    Seams.saveFault = FailFirstCreate;
+    DefaultPrefs(p);
+    TRefused refused = TRefused::None;
+    EXPECT_FALSE(SavePrefsAt(AT_FDCWD, path, p, &refused));
+    EXPECT_EQ(refused, TRefused::HardLinked);
+    EXPECT_EQ(Get(dir + "/notes"), Pattern(20));
+    // Where a new file can be made, the rename leaves the other name as it was.
+    Seams.saveFault = nullptr;
+    EXPECT_TRUE(SavePrefs(path, p));
+    EXPECT_EQ(Get(path), DefaultBytes);
+    EXPECT_EQ(Get(dir + "/notes"), Pattern(20));
 }
 
 namespace {
@@ -483,6 +520,40 @@ TEST_F(SettingsFile, FileTheUserMayNotWriteIsLeftAlone)
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+// A symbolic link at the path is followed for writing only when it is the user's own or
+// root's: root running a copy in another user's folder is not led into a file of root's.
+TEST_F(SettingsFile, ALinkOfAnotherUsersIsNotFollowedForWriting)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the link away";
+    const User u = Ordinary();
+    Put(dir + "/roots", Pattern(20));
+    fs::create_symlink(dir + "/roots", path);
+    DefaultPrefs(p);
+    struct Case {
+        uid_t owner;
+        bool followed;
+    } cases[] = {{u.uid, false}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        ASSERT_EQ(lchown(path.c_str(), c.owner, c.owner), 0);
+        TRefused refused = TRefused::None;
+        EXPECT_EQ(SavePrefsAt(AT_FDCWD, path, p, &refused), c.followed);
+        EXPECT_EQ(refused, c.followed ? TRefused::None : TRefused::OthersLink);
+        EXPECT_EQ(Get(dir + "/roots"), c.followed ? DefaultBytes : Pattern(20));
+        EXPECT_TRUE(fs::is_symlink(path));
+    }
+    // The user's own link, saved by the user, leads where it says.
+    ASSERT_EQ(chown(dir.c_str(), u.uid, u.gid), 0);
+    ASSERT_EQ(chown((dir + "/roots").c_str(), u.uid, u.gid), 0);
+    ASSERT_EQ(lchown(path.c_str(), u.uid, u.gid), 0);
+    const std::int32_t q[5] = {1, 2, 3, 4, 5};
+    EXPECT_TRUE(AsOrdinaryUser([&] { return SavePrefs(path, q); }));
+    std::int32_t back[5] = {};
+    EXPECT_EQ(LoadPrefs(dir + "/roots", back), TLoad::Read);
+    EXPECT_EQ(std::vector<std::int32_t>(back, back + 5), std::vector<std::int32_t>(q, q + 5));
 }
 
 TEST(SettingsUse, ValuesAreClampedWhereTheyAreUsed)

@@ -3,8 +3,9 @@
 //   pebblorama-prefs-fuzz [--files N] [--seed S]
 //
 // Each file is 0 .. 64 bytes of random bytes and extreme values. The record read over the
-// defaults, or over a random record, must hold exactly the file's first bytes, little-endian,
-// and what it held before where the file is shorter; the values the game uses must be the
+// defaults, or over a random record, must hold exactly the file's bytes, little-endian, and
+// what it held before where the file is shorter than 20 bytes; a longer file is no record and
+// must leave it as it was, and must never be saved over; the values the game uses must be the
 // record's clamped to their ranges; saving must write exactly the record's 20 bytes, and
 // loading them again give the same record (one file in ten, since every save waits for the
 // disk). What is expected is worked out here, apart from the code under test.
@@ -94,11 +95,15 @@ void Check(const std::string& path, const std::vector<unsigned char>& bytes, std
     }
     std::int32_t p[5];
     std::copy(before, before + 5, p);
-    LoadPrefs(path, p);
+    const TLoad got = LoadPrefs(path, p);
+    const bool longer = bytes.size() > 20;
+    if (got != (longer ? TLoad::Longer : TLoad::Read))
+        Fail(longer ? "a file longer than a record was read" : "a record was not read", bytes);
 
-    // What the loader must give: the record before with the file's first 20 bytes laid over it.
+    // What the loader must give: the record before with the file's bytes laid over it.
     std::vector<unsigned char> want = Bytes(before);
-    std::copy(bytes.begin(), bytes.begin() + static_cast<long>(std::min<std::size_t>(bytes.size(), 20)), want.begin());
+    if (!longer)
+        std::copy(bytes.begin(), bytes.end(), want.begin());
     if (Bytes(p) != want)
         Fail("record differs from the file's bytes", bytes);
 
@@ -112,9 +117,14 @@ void Check(const std::string& path, const std::vector<unsigned char>& bytes, std
     if (UsedTubes(p[4]) != clamp(p[4], 0, 100))
         Fail("tube count " + std::to_string(p[4]) + " used as " + std::to_string(UsedTubes(p[4])), bytes);
 
-    // Written back as exactly its 20 bytes, and read again the same.
+    // Written back as exactly its 20 bytes, and read again the same; a longer file stays whole.
     if (!save)
         return;
+    if (longer) {
+        if (SavePrefs(path, p) || Read(path) != bytes)
+            Fail("a file longer than a record was saved over", bytes);
+        return;
+    }
     const std::string saved = path + ".saved";
     if (!SavePrefs(saved, p)) {
         Fail("could not save", bytes);
