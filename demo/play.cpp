@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 
 #include "demo/hooks.h"
 #include "platform/printable.h"
@@ -27,6 +27,10 @@ PlayOptions options;
 std::size_t next = 0;      // the body command to run next
 std::int64_t ticksRun = 0;  // of a `tick N` at next
 int ticksPerFire = 1;
+std::int64_t owed = 0;  // ticks the pace asked for that are still to run
+using Clock = std::chrono::steady_clock;
+// The most a firing works: the window answers within a fraction of a second however big a tick.
+constexpr auto Budget = std::chrono::milliseconds(20);
 bool over = false;
 std::string fileName;  // the recording's, for the caption
 std::string caption;   // the window's own, before the demo's name was added
@@ -43,8 +47,9 @@ const char* Kind(mode_t m)
 }
 
 // A regular file of at most MaxDemoBytes, whatever the file system says of its size: a pipe
-// would block before any window opens, a device might never end.
-bool ReadAll(const std::string& path, std::string& text, std::string& error)
+// would block before any window opens, a device might never end. Read a piece at a time: the
+// text is never held whole.
+bool ReadDemo(const std::string& path, ScriptRead& seen, std::string& error)
 {
     const std::string cannot = "cannot read " + Printable(path) + ": ";
     int fd;
@@ -58,38 +63,22 @@ bool ReadAll(const std::string& path, std::string& text, std::string& error)
     struct stat st;
     if (fstat(fd, &st) != 0) {
         error = cannot + std::strerror(errno);
-        close(fd);
-        return false;
-    }
-    const std::string tooLarge =
-        " bytes, more than the " + std::to_string(MaxDemoBytes >> 20) + " MiB a recording may hold";
-    if (!S_ISREG(st.st_mode)) {
+    } else if (!S_ISREG(st.st_mode)) {
         error = cannot + Kind(st.st_mode) + ", not a regular file";
     } else if (static_cast<std::uint64_t>(st.st_size) > MaxDemoBytes) {
-        error = cannot + std::to_string(st.st_size) + tooLarge;
+        error = cannot + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(MaxDemoBytes >> 20) +
+                " MiB a recording may hold";
     } else {
-        // A byte more than the size given, so that the end shows without growing the text.
-        text.resize(static_cast<std::size_t>(st.st_size) + 1);
-        std::size_t got = 0;
-        for (;;) {
-            if (got == text.size())
-                text.resize(std::min<std::size_t>(MaxDemoBytes + 1, std::max<std::size_t>(got * 2, 1 << 16)));
-            const ssize_t n = read(fd, text.data() + got, text.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                error = cannot + std::strerror(errno);
-                break;
-            }
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
-            if (got > MaxDemoBytes) {
-                error = cannot + "over " + std::to_string(MaxDemoBytes) + tooLarge;
-                break;
-            }
-        }
-        text.resize(got);
+        const auto reader = [fd](char* buf, std::size_t n) -> long {
+            ssize_t got;
+            do
+                got = read(fd, buf, n);
+            while (got < 0 && errno == EINTR);
+            return static_cast<long>(got);
+        };
+        std::string why;
+        if (!ReadScript(reader, MaxDemoBytes, true, demo, seen, why))
+            error = why.rfind("script line ", 0) == 0 ? Printable(path) + ": " + why : cannot + why;
     }
     close(fd);
     return error.empty();
@@ -128,11 +117,12 @@ void End()
     window.form->Close();
 }
 
-// The commands up to and including the next tick.
-void Advance()
+// The commands up to and including the next tick; false when the time ran out before it.
+bool Advance(Clock::time_point until)
 {
+    int since = 0;
     while (next < demo.body.size()) {
-        const Command& c = demo.body[next];
+        const Command c = demo.body[next];
         if (!c.IsShot())
             Apply(c.input);
         Stepped(CommandName(c));
@@ -141,13 +131,18 @@ void Advance()
                 ticksRun = 0;
                 ++next;
             }
-            return;
+            return true;
         }
         ++next;
-        if (!c.IsShot() && c.input.kind == TInputKind::Pref && c.input.index == 1)
+        if (!c.IsShot() && ((c.input.kind == TInputKind::Pref && c.input.index == 1) ||
+                            c.input.kind == TInputKind::Options))
             Pace();
+        // Thousands of moves between two ticks are no reason to keep the window waiting.
+        if (++since % 1024 == 0 && Clock::now() >= until)
+            return false;
     }
     End();
+    return true;
 }
 
 }  // namespace
@@ -157,9 +152,16 @@ void PlayOn()
     if (over)
         return;
     try {
-        const int n = ticksPerFire;  // a pref on the way changes it from the next firing on
-        for (int k = 0; k < n && !over; ++k)
-            Advance();
+        // What the pace asks of this firing, and what earlier ones could not do in their time.
+        owed += ticksPerFire;
+        const auto until = Clock::now() + Budget;
+        while (owed > 0 && !over) {
+            if (!Advance(until))
+                break;
+            --owed;
+            if (Clock::now() >= until)
+                break;
+        }
     } catch (...) {
         // As the driver does, a command that throws ends the demo; the error is shown, in a box
         // while the last frame stays, else on stderr before the program ends with exit code 1.
@@ -171,7 +173,7 @@ void PlayOn()
         const std::string what = ExceptionMessage(std::current_exception(), "an unknown error");
         const std::size_t at = std::min(next, demo.body.size() - 1);
         const std::string name = Application->ExeName().empty() ? "pebblorama" : Application->ExeName();
-        std::fprintf(stderr, "%s: script line %d: %s\n", Printable(name).c_str(), demo.body[at].line,
+        std::fprintf(stderr, "%s: script line %d: %s\n", Printable(name).c_str(), demo.body.LineOf(at, ticksRun),
                      Printable(what).c_str());
         std::fflush(stderr);
         Application->SetExitCode(1);
@@ -181,26 +183,23 @@ void PlayOn()
 
 bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, std::string& warning)
 {
-    std::string text;
-    if (!ReadAll(path, text, error))
-        return false;
-    if (!text.empty() && text.back() != '\n') {
-        const auto cut = text.rfind('\n');
-        const std::size_t lines = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-        warning = Printable(path) + ": line " + std::to_string(lines) + " is cut off; the recording plays up to line " +
-                  std::to_string(lines - 1);
-        text.erase(cut == std::string::npos ? 0 : cut + 1);
-    }
-    std::istringstream in(text);
-    if (!ParseScript(in, demo, error)) {
-        error = Printable(path) + ": " + error;
+    ScriptRead seen;
+    if (!ReadDemo(path, seen, error)) {
+        demo = Script{};
         return false;
     }
     // Not even a header: nothing any recorder wrote, so no recording at all.
     if (demo.prefs.empty() && !demo.seed && demo.body.empty()) {
-        error = Printable(path) + ": the recording is empty";
+        error = Printable(path) + (!seen.cut        ? ": the recording is empty"
+                                   : seen.lines == 1 ? ": the recording's only line is cut off (it has no newline)"
+                                                     : ": the recording is empty but for its last line, line " +
+                                                           std::to_string(seen.lines) + ", which is cut off");
+        demo = Script{};
         return false;
     }
+    if (seen.cut)
+        warning = Printable(path) + ": line " + std::to_string(seen.lines) +
+                  " is cut off; the recording plays up to line " + std::to_string(seen.lines - 1);
     options = given;
     fileName = path.substr(path.rfind('/') + 1);
     playing = true;
@@ -224,6 +223,7 @@ void StopPlaying()
     next = 0;
     ticksRun = 0;
     ticksPerFire = 1;
+    owed = 0;
     over = false;
     fileName.clear();
     caption.clear();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "demo/script.h"
 #include "field/start.h"
 
 struct TDemoWindow;
@@ -11,10 +12,6 @@ struct PlayOptions {
     int speed = 1;           // N times the recorded pace
     bool exitAtEnd = false;  // end the program at the end, printing the final state line
 };
-
-// The largest recording --play reads. A recording grows with the mouse's moves: a mouse that
-// never rests adds some 8 MB an hour at 125 moves a second; this holds 3.7 million moves.
-constexpr std::size_t MaxDemoBytes = std::size_t{64} << 20;
 
 // Reads and checks the whole recording, a regular file of at most MaxDemoBytes. A malformed line: false with the driver's message naming it.
 // A last line without its newline (a recorder killed while writing it) is left out, and
@@ -28,7 +25,9 @@ TStartup PlayedStartup();
 void StopPlaying();
 
 // The timer fired: the demo's next commands, up to and including its next tick (several ticks
-// when the pace is faster than the timer can fire).
+// when the pace is faster than the timer can fire). A firing works some 20 ms at most and
+// leaves the ticks it owes to the next, so that input, signals and repaints are served at any
+// speed and size.
 void PlayOn();
 
 // Sets the timer to the demo's pace, greys out the commands the demo ignores and names the

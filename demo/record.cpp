@@ -1,6 +1,7 @@
 #include "demo/record.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/forms.h"
 #include "platform/printable.h"
 #include "demo/script.h"
 #include "demo/steps.h"
 #include "game/state.h"
+#include "settings/options.h"
 #include "settings/prefs.h"
 
 namespace {
@@ -29,7 +32,9 @@ bool inPlace = false;  // a regular file: the line of a run of ticks is rewritte
 off_t end = 0;         // bytes written
 off_t runAt = -1;      // where the line of the running run of ticks starts, -1 for none
 std::int64_t runTicks = 0;
-bool body = false;  // a command was written after the header
+bool existed = false;  // target was a file before the recording began
+bool failed = false;   // a line could not be written: the recording stops there
+std::string failure;   // why
 
 bool recording = false;
 
@@ -37,7 +42,9 @@ const char Header[] = "# A game of Pebblorama: pebblorama --play FILE shows it, 
 
 void Stop(const char* what)
 {
-    std::fprintf(stderr, "pebblorama: the recording stops here, %s: %s\n", what, std::strerror(errno));
+    failure = std::strerror(errno);
+    failed = true;
+    std::fprintf(stderr, "pebblorama: the recording stops here, %s: %s\n", what, failure.c_str());
     close(fd);
     fd = -1;
 }
@@ -83,11 +90,7 @@ void Line(const std::string& text)
     end += static_cast<off_t>(text.size() + 1);
 }
 
-void BodyLine(const std::string& text)
-{
-    body = true;
-    Line(text);
-}
+void BodyLine(const std::string& text) { Line(text); }
 
 // A run of ticks is one line, "tick N", counted up in place. The kernel may cut a write that
 // crosses a page when the program is killed, which could leave a wrong count ("tick 19" from
@@ -97,7 +100,6 @@ void TickLine()
 {
     if (fd < 0)
         return;
-    body = true;
     constexpr off_t Page = 4096;
     constexpr off_t Longest = sizeof "tick 2147483647\n" - 1;
     if (runAt >= 0 && runTicks < INT32_MAX) {
@@ -132,12 +134,77 @@ void Step(const TInput& in)
 
 namespace {
 
-// The new file replaces the old one at the end, whatever ended the game.
+// A signal before the event loop takes it over ends the program where it stands: the new file
+// goes with it, as with any start that fails.
+char abandonPath[4096];
+constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction before[3];
+bool guarded = false;
+
+void RemoveAndDie(int sig)
+{
+    if (abandonPath[0])
+        unlink(abandonPath);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void GuardStartUp()
+{
+    if (writing.size() >= sizeof abandonPath)
+        return;
+    std::memcpy(abandonPath, writing.c_str(), writing.size() + 1);
+    struct sigaction sa {};
+    sa.sa_handler = RemoveAndDie;
+    sigemptyset(&sa.sa_mask);
+    for (int k = 0; k < 3; ++k) {
+        // A signal ignored from the start stays ignored.
+        if (sigaction(Signals[k], nullptr, &before[k]) == 0 && before[k].sa_handler != SIG_IGN)
+            sigaction(Signals[k], &sa, nullptr);
+    }
+    guarded = true;
+}
+
+// Gives the signals back, unless the event loop has taken them over since.
+void Unguard()
+{
+    abandonPath[0] = 0;
+    if (!guarded)
+        return;
+    guarded = false;
+    for (int k = 0; k < 3; ++k) {
+        struct sigaction now {};
+        if (sigaction(Signals[k], nullptr, &now) == 0 && now.sa_handler == RemoveAndDie)
+            sigaction(Signals[k], &before[k], nullptr);
+    }
+}
+
+// The new file replaces the old one at the end, whatever ended the game; a recording that
+// stopped on a write error replaces nothing, and the end says where both are.
 void Finish()
 {
     if (fd >= 0)
         close(fd);
     fd = -1;
+    Unguard();
+    if (failed && recording) {
+        const std::string to = Printable(target), part = Printable(writing);
+        if (writing.empty())
+            std::fprintf(stderr, "pebblorama: the recording in %s is cut short: it could not be written whole (%s)\n",
+                         to.c_str(), failure.c_str());
+        else if (existed)
+            std::fprintf(stderr,
+                         "pebblorama: the recording could not be written whole (%s): the earlier one stays in %s, "
+                         "the part written is in %s\n",
+                         failure.c_str(), to.c_str(), part.c_str());
+        else
+            std::fprintf(stderr, "pebblorama: the recording could not be written whole (%s): the part written is in %s\n",
+                         failure.c_str(), part.c_str());
+        Application->SetExitCode(RecordingFailed);
+        recording = false;  // said once
+        writing.clear();
+        return;
+    }
     if (writing.empty())
         return;
     if (rename(writing.c_str(), target.c_str()) != 0)
@@ -152,6 +219,7 @@ void Abandon()
     if (fd >= 0)
         close(fd);
     fd = -1;
+    Unguard();
     if (!writing.empty())
         unlink(writing.c_str());
     writing.clear();
@@ -172,6 +240,7 @@ bool OpenBeside(const std::string& path)
         std::free(r);
     }
     const bool exists = stat(real.c_str(), &st) == 0;
+    existed = exists;
     if (exists ? !S_ISREG(st.st_mode) : errno != ENOENT || real.empty())
         return false;
     std::string name = real + ".XXXXXX";
@@ -217,7 +286,11 @@ bool StartRecording(const std::string& path, std::string& error)
         Abandon();
         return false;
     }
+    failed = false;
+    failure.clear();
     recording = true;
+    if (!writing.empty())
+        GuardStartUp();
     return true;
 }
 
@@ -252,27 +325,35 @@ void StopRecording()
     end = 0;
     runAt = -1;
     runTicks = 0;
-    body = false;
+    existed = false;
+    failed = false;
+    failure.clear();
     recording = false;
 }
 
 void ApplyRecorded(const TInput& in)
 {
     switch (in.kind) {
-    case TInputKind::Options:
-        // What a confirmed dialog stored, once it is stored.
-        Apply(in);
-        // Before any other command the driver would take them for the header, which start-up
-        // reads: a move without a button, which does nothing, comes first.
-        if (!body) {
-            BodyLine("move -1 -1 none");
-            Stepped("move");
+    case TInputKind::Options: {
+        // What a confirmed dialog stored, as one line, written once it is stored and before any
+        // message shows: a program ended while the message shows has it in its recording.
+        bool written = false;
+        OptionsStored = [&written](const TOptionValues& stored) {
+            BodyLine(ScriptLine(TInput::Stored(stored)));
+            Stepped(InputName(TInputKind::Options));
+            written = true;
+        };
+        try {
+            Apply(in);
+        } catch (...) {
+            OptionsStored = nullptr;
+            if (!written)
+                Stepped(InputName(TInputKind::Options));
+            throw;
         }
-        for (int i = 1; i < PrefCount; ++i) {
-            BodyLine(ScriptLine(TInput::Pref(i, pref[i])));
-            Stepped("pref");
-        }
+        OptionsStored = nullptr;
         return;
+    }
     case TInputKind::Quit:
         Apply(in);
         if (fd >= 0) {

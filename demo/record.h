@@ -9,7 +9,11 @@
 // beside it, which replaces it when the game ends; anything else is written straight into,
 // from the first line on. False with a message when the file cannot be written. A program
 // that ends by exit or quick_exit before the game has ended removes the new file.
+// A signal before the event loop runs removes the new file too.
 bool StartRecording(const std::string& path, std::string& error);
+// The exit code of a program whose recording stopped on a write error: the earlier recording
+// stays, the part written stays beside it, and the end says where both are.
+constexpr int RecordingFailed = 3;
 bool Recording();
 // The file the lines go into now: the new one beside the file named, until the game ends.
 std::string RecordingFile();
@@ -22,6 +26,6 @@ TStartup RecordedStartup(TStartup given);
 void StopRecording();
 
 // Applies an input and writes it: its line as it starts (a run of ticks counted up in one
-// line), the prefs a confirmed dialog stored once they are stored, and, as the window closes,
+// line), what a confirmed dialog stored once it is stored (before any message), and, as the window closes,
 // the final state, after which the file is closed.
 void ApplyRecorded(const TInput& in);

@@ -35,7 +35,10 @@ void Apply(const TInput& in)
         Pause();
         break;
     case TInputKind::Options:
-        StoreOptions(in.options);
+        if (in.stored)
+            SetOptions(in.options);
+        else
+            StoreOptions(in.options);
         break;
     case TInputKind::Pref:
         if (in.index < 0 || in.index >= PrefCount)

@@ -11,7 +11,7 @@ enum class TInputKind : std::uint8_t {
     Move,     // a move over the view
     Reset,    // back to the title screen
     Pause,    // pause or resume
-    Options,  // what the options dialog's OK confirmed
+    Options,  // what the options dialog's OK confirmed, or what it stored as a recording holds it
     Pref,     // one setting, as a recording replays a confirmed dialog
     Seed,     // the random generator seeded again
     Quit,     // the window closes
@@ -25,6 +25,7 @@ struct TInput {
     TPointerButton button = pbLeft;  // Down: the button pressed
     bool left = false;               // Move: the left button is held
     TOptionValues options{};         // Options
+    bool stored = false;             // Options: the values OK stored, applied as they are
     int index = 0;                   // Pref: which of pref
     std::int32_t value = 0;          // Pref: its value
     std::uint32_t seed = 0;          // Seed
@@ -38,6 +39,8 @@ struct TInput {
     static TInput Reset() { return {.kind = TInputKind::Reset}; }
     static TInput Pause() { return {.kind = TInputKind::Pause}; }
     static TInput Options(const TOptionValues& v) { return {.kind = TInputKind::Options, .options = v}; }
+    // What a confirmed dialog stored, checked already: a recording's `options` line.
+    static TInput Stored(const TOptionValues& v) { return {.kind = TInputKind::Options, .options = v, .stored = true}; }
     static TInput Pref(int i, std::int32_t v) { return {.kind = TInputKind::Pref, .index = i, .value = v}; }
     static TInput Seed(std::uint32_t s) { return {.kind = TInputKind::Seed, .seed = s}; }
     static TInput Quit() { return {.kind = TInputKind::Quit}; }

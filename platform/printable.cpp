@@ -19,8 +19,12 @@ std::string Printable(const std::string& text)
         }
         static const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
         ok = ok && cp >= least[n] && cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff);
-        // Controls: C0, DEL and C1.
-        ok = ok && cp >= 0x20 && !(cp >= 0x7f && cp < 0xa0);
+        // Controls: C0, DEL and C1; and what shows nothing or turns the text round: soft hyphen,
+        // the zero-width and direction marks, line and paragraph separators, embeddings,
+        // overrides and isolates, word joiners, the byte order mark, annotation marks.
+        ok = ok && cp >= 0x20 && !(cp >= 0x7f && cp < 0xa0) && cp != 0xad && cp != 0x61c && cp != 0x180e &&
+             !(cp >= 0x200b && cp <= 0x200f) && !(cp >= 0x2028 && cp <= 0x202e) && !(cp >= 0x2060 && cp <= 0x206f) &&
+             cp != 0xfeff && !(cp >= 0xfff9 && cp <= 0xfffb);
         if (ok) {
             out.append(text, i, n);
             i += n;

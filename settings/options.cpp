@@ -7,6 +7,7 @@
 #include "settings/prefs.h"
 
 TTell TellPlayer;
+std::function<void(const TOptionValues& stored)> OptionsStored;
 
 namespace {
 void Tell(const std::string& text)
@@ -16,16 +17,24 @@ void Tell(const std::string& text)
 }
 }  // namespace
 
+void SetOptions(const TOptionValues& v)
+{
+    const std::int32_t now[PrefCount] = {pref[0], v.wait, v.sizeX, v.sizeY, v.tutu};
+    for (int i = 1; i < PrefCount; ++i) {
+        if (pref[i] != now[i])
+            prefSet |= 1u << i;
+        pref[i] = now[i];
+    }
+    SetTickInterval(UsedInterval(pref[1]));
+}
+
 void StoreOptions(const TOptionValues& v)
 {
-    // Every value OK confirmed is in pref before any message box: whatever ends the program
-    // while one is showing saves them all.
-    const std::int32_t was[PrefCount] = {pref[0], pref[1], pref[2], pref[3], pref[4]};
-    pref[1] = v.wait;
-    pref[4] = v.tutu;
-    SetTickInterval(UsedInterval(pref[1]));
     // Compared with the size stored for the next start, not the running one. A size whose
     // pictures would not fit is not stored; a restart frees what this run holds.
+    TOptionValues stored = v;
+    stored.sizeX = pref[2];
+    stored.sizeY = pref[3];
     std::string say;
     if (v.sizeX != pref[2] || v.sizeY != pref[3]) {
         const std::uint64_t left = MemoryLeft(MemoryFacts(), FieldMemory(WX, WY));
@@ -33,13 +42,15 @@ void StoreOptions(const TOptionValues& v)
             say = NoRoomMessage(v.sizeX, v.sizeY, FieldMemory(v.sizeX, v.sizeY), left) + " The size is not changed.";
         } else {
             say = "Please restart to change size.";
-            pref[2] = v.sizeX;
-            pref[3] = v.sizeY;
+            stored.sizeX = v.sizeX;
+            stored.sizeY = v.sizeY;
         }
     }
-    for (int i = 1; i < PrefCount; ++i)
-        if (pref[i] != was[i])
-            prefSet |= 1u << i;
+    // Every value OK confirmed is in pref, and in a recording, before any message box:
+    // whatever ends the program while one is showing keeps them all.
+    SetOptions(stored);
+    if (OptionsStored)
+        OptionsStored(stored);
     if (!say.empty())
         Tell(say);
 }

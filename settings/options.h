@@ -22,3 +22,12 @@ extern TTell TellPlayer;
 // What the dialog's OK does with its values: pref and the timer. The window stops the timer
 // while it asks and while this tells.
 void StoreOptions(const TOptionValues& v);
+
+// The values StoreOptions stored (the size as it stands when a new one was refused) put in
+// pref as it puts them, with the timer and this run's changes, without checking or telling:
+// a recording replays a confirmed dialog so.
+void SetOptions(const TOptionValues& stored);
+
+// Called with what OK stored once it is in pref, before any message shows: a recording writes
+// it down there, so that a program ended while the message shows has it in its recording.
+extern std::function<void(const TOptionValues& stored)> OptionsStored;

@@ -108,7 +108,8 @@ rec=$work/game.rec
 last=$(tail -n 1 "$rec")
 case $last in '# {"step":'*) ;; *) fail "the recording does not end in the final state: $last" ;; esac
 final=${last#\# }
-grep -qx 'pref 4 5' "$rec" && grep -qx 'pref 4 3' "$rec" || fail "no header tube count 5 and dialog tube count 3"
+grep -qx 'pref 4 5' "$rec" && grep -qx 'options [0-9]* [0-9]* [0-9]* 3' "$rec" ||
+    fail "no header tube count 5 and dialog tube count 3"
 for cmd in 'down [0-9]* [0-9]* left' 'down [0-9]* [0-9]* right' 'move [0-9]* [0-9]* left' pause reset 'tick [0-9]*'; do
     grep -qx "$cmd" "$rec" || fail "the recording has no line '$cmd'"
 done
@@ -158,5 +159,25 @@ app_wait || fail "--play still running after Esc"
 [ "$app_rc" -eq 0 ] || fail "--play ended with $app_rc after Esc: $(cat "$work/play.err")"
 [ -s "$work/play.out" ] && fail "--play printed a state line though it was ended early"
 [ -e .pebblorama ] && fail "--play wrote the settings file at Esc"
+
+# At any speed on a big field the window answers: Esc and TERM act within a generous 2 s.
+printf 'pref 1 1\npref 2 1000\npref 3 1000\nseed 1\ntick 1000000\n' > "$work/big.demo"
+for how in Esc TERM; do
+    ./pebblorama --play "$work/big.demo" --speed 10000 > "$work/play.out" 2> "$work/play.err" &
+    app_pid=$!
+    main=$(viewable 'Pebblorama - big\.demo') || fail "no window for the big demo: $(cat "$work/play.err")"
+    sleep 2
+    start=$(date +%s%N)
+    if [ $how = Esc ]; then
+        xdotool windowfocus --sync "$main"
+        xdotool key --clearmodifiers Escape
+    else
+        kill -TERM $app_pid
+    fi
+    for _ in $(seq 100); do kill -0 $app_pid 2>/dev/null || break; sleep 0.05; done
+    took=$(( ($(date +%s%N) - start) / 1000000 ))
+    app_wait || fail "the big demo still runs after $how"
+    [ $took -lt 2000 ] || fail "$how took $took ms on a 1000 x 1000 field at speed 10000"
+done
 
 echo "record and play end to end: ok ($(grep -c . "$rec") lines, $(wc -l < "$work/driver.jsonl") steps)"

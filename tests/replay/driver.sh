@@ -74,5 +74,13 @@ printf 'tick\nshot y\n' > "$tmp/script"
 "$driver" --shots "$tmp/missing/folder" < "$tmp/script" > "$tmp/out" 2> "$tmp/err"
 [ $? -eq 1 ] && grep -q 'line 2' "$tmp/err" || fail "an unwritable shot did not stop the run with exit 1"
 
+# Standard input holds at most the 64 MiB a --play file may: more is refused with one line, exit 2.
+{ printf 'seed 1\n'; head -c 67108864 /dev/zero | tr '\0' '\n'; } | "$driver" > "$tmp/out" 2> "$tmp/err"
+[ $? -eq 2 ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] && grep -q '^pebblorama-replay: standard input: over 67108864 bytes' "$tmp/err" &&
+  [ ! -s "$tmp/out" ] || fail "more than 64 MiB on standard input: $(head -c 300 "$tmp/err")"
+# A dialog's options line is one step, the stored values in pref; old pref lines play as before.
+run 'seed 1' 'tick' 'options 250 30 40 9' 'pref 4 2'
+tail -n 2 "$tmp/out" | head -1 | grep -q '"step":2,"cmd":"options",.*"pref":\[0,250,30,40,9\]' || fail "options line: $(tail -n 2 "$tmp/out" | head -1 | head -c 200)"
+
 [ $failed -eq 0 ] && echo "driver checks passed"
 exit $failed

@@ -38,11 +38,12 @@ TEST(ScriptLines, EveryInputWithALineReadsBackAsTheSameInput)
         {TInput::Pref(4, 9), "pref 4 9"},
         {TInput::Seed(0), "seed 0"},
         {TInput::Seed(UINT32_MAX), "seed 4294967295"},
+        {TInput::Stored({250, 30, -2, INT_MAX}), "options 250 30 -2 2147483647"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScriptLine(c.in), c.line);
-        // After a tick, so that a pref or a seed is a body line, not the header.
-        const Script s = Parsed(std::string("tick\n") + c.line + "\n");
+        // After a command, so that a pref or a seed is a body line, not the header.
+        const Script s = Parsed(std::string("reset\n") + c.line + "\n");
         ASSERT_EQ(s.body.size(), 2u) << c.line;
         EXPECT_EQ(s.body[1].input, c.in) << c.line;
         EXPECT_FALSE(s.body[1].IsShot()) << c.line;
@@ -51,7 +52,7 @@ TEST(ScriptLines, EveryInputWithALineReadsBackAsTheSameInput)
     }
 }
 
-// The dialog's values are written as the prefs they stored, and the close as the final state.
+// The dialog's own values are written as what it stored, and the close as the final state.
 TEST(ScriptLines, TheDialogAndTheCloseHaveNoLineOfTheirOwn)
 {
     EXPECT_EQ(ScriptLine(TInput::Options({250, 30, 20, 9})), "");
@@ -72,4 +73,46 @@ TEST(ScriptLines, DefaultsAndTheLinesThatAreNoInput)
     EXPECT_EQ(s.body[3].shot, "a-b");
     EXPECT_STREQ(CommandName(s.body[3]), "shot");
     EXPECT_EQ(s.body[3].line, 6);
+}
+
+// A body is held packed: plain tick lines in a row are one run that still knows each tick's
+// line; a byte order mark before the first line is no part of it; a last line without its
+// newline is read, or left out when asked.
+TEST(ScriptLines, PackedRunsLinesAndTheEdgesOfTheText)
+{
+    const Script s = Parsed("\xef\xbb\xbfpref 1 50\nseed 2\ntick\ntick\ntick\n# a comment\ntick\ntick 4\nshot a\nmove 1 2 left\n");
+    EXPECT_EQ(s.prefs, (std::vector<std::pair<int, std::int32_t>>{{1, 50}}));
+    ASSERT_EQ(s.body.size(), 5u);
+    EXPECT_EQ(s.body[0].ticks, 3);
+    EXPECT_EQ(s.body.LineOf(0, 2), 5);
+    EXPECT_EQ(s.body[1].ticks, 1);
+    EXPECT_EQ(s.body.LineOf(1), 7);
+    EXPECT_EQ(s.body[2].ticks, 4);
+    EXPECT_EQ(s.body.LineOf(2, 3), 8);
+    EXPECT_EQ(s.body[3].shot, "a");
+    EXPECT_EQ(s.body[4].input, TInput::Move(1, 2, true));
+
+    for (const bool leaveOut : {false, true}) {
+        const std::string text = "seed 1\ntick 2\ntick 3";
+        std::size_t at = 0;
+        const auto read = [&](char* buf, std::size_t n) -> long {
+            // A byte at a time: every line crosses a read.
+            if (at == text.size() || n == 0)
+                return 0;
+            buf[0] = text[at++];
+            return 1;
+        };
+        Script t;
+        ScriptRead seen;
+        std::string error;
+        ASSERT_TRUE(ReadScript(read, 100, leaveOut, t, seen, error)) << error;
+        EXPECT_TRUE(seen.cut);
+        EXPECT_EQ(seen.lines, 3);
+        ASSERT_EQ(t.body.size(), leaveOut ? 1u : 2u);
+        EXPECT_EQ(t.body[t.body.size() - 1].ticks, leaveOut ? 2 : 3);
+        // More than the most a script may hold is refused.
+        at = 0;
+        EXPECT_FALSE(ReadScript(read, 10, leaveOut, t, seen, error));
+        EXPECT_EQ(error, "over 10 bytes, more than the 0 MiB a recording may hold");
+    }
 }

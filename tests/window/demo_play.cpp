@@ -161,6 +161,27 @@ TEST(Playing, TheRecordedIntervalAndItsChangesAreDividedByTheSpeed)
     EXPECT_FALSE(Form1->Timer1->Enabled());
 }
 
+// However slow a tick, a firing works some 20 ms and leaves the rest to the next, so that the
+// window answers; the game comes out the same.
+TEST(Playing, AFiringWorksBoundedTimeAndTheRestComesLaterToTheSameEnd)
+{
+    const std::string script = "pref 2 60\npref 3 40\nseed 3\ntick 20\ndown 300 200\ntick 150\nmove 40 40 left\ntick 30\n";
+    Play(script, {1, false});
+    ASSERT_TRUE(ToTheEnd());
+    const std::string paced = StateLine();
+
+    ResetWorld();
+    Play(script, {10000, false});
+    Seams.applyFault = [](const TInput& in) {
+        if (in.kind == TInputKind::Tick)
+            usleep(5000);
+    };
+    Fire();  // asks for 100 ticks; 20 ms hold four or five of these
+    EXPECT_LE(std::stol(Step(StateLine()).substr(8)), 6) << StateLine().substr(0, 40);
+    ASSERT_TRUE(ToTheEnd());
+    EXPECT_EQ(StateLine(), paced);
+}
+
 TEST(Playing, AtTheEndTheLastFrameStaysOrWithExitAtEndTheStateLineIsPrinted)
 {
     Play("seed 2\ntick 3\n", {1, true});
@@ -217,7 +238,7 @@ TEST(Playing, ACutLastLineIsLeftOutWithAWarning)
 TEST(Playing, AMalformedOrUnreadableRecordingIsRefusedBeforeAnything)
 {
     const struct {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"tick\nbogus\n", "script line 2: unknown command 'bogus'"},
@@ -227,13 +248,17 @@ TEST(Playing, AMalformedOrUnreadableRecordingIsRefusedBeforeAnything)
         {"tick 2147483648\n", "script line 1:"},
         {"", "the recording is empty"},
         {"\n# only a comment\n\n", "the recording is empty"},
-        {"tick 1", "the recording is empty"},  // its one line cut off
+        {"tick 5", "the recording's only line is cut off"},
+        {std::string(1 << 16, '\0'), "the recording's only line is cut off"},
+        {"# a comment\ntick 5", "the recording is empty but for its last line, line 2, which is cut off"},
+        {"\xef\xbb\xbfpref 1\n", "script line 1: wrong number of arguments"},  // a byte order mark is skipped
+        {"tick\n\xe2\x80\xae" "bogus\n", "script line 2: unknown command '\\xe2\\x80\\xaebogus'"},
         {"tick\n\x7f" "ELF\x02\x01\x1b[2J\xff\n", "script line 2: unknown command '\\x7fELF\\x02\\x01\\x1b[2J\\xff'"},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.text);
         std::string error, warning;
-        EXPECT_FALSE(LoadDemo(path, {}, error, warning)) << c.text;
+        EXPECT_FALSE(LoadDemo(path, {}, error, warning)) << c.text.substr(0, 40);
         EXPECT_EQ(error.rfind(path + ": " + c.message, 0), 0u) << error;
         EXPECT_FALSE(Playing());
     }
@@ -297,6 +322,12 @@ TEST(Printable, BytesATerminalWouldActOnAreEscaped)
         {"\xe2\x82", "\\xe2\\x82"},                     // cut short
         {"\xc0\xaf \xed\xa0\x80", "\\xc0\\xaf \\xed\\xa0\\x80"},  // overlong, a surrogate
         {std::string("\0x", 2), "\\x00x"},
+        // What shows nothing or turns the text round: right-to-left override, zero width
+        // space, left-to-right mark, paragraph separator, isolates, byte order mark.
+        {"a\xe2\x80\xae" "b", "a\\xe2\\x80\\xaeb"},
+        {"\xe2\x80\x8b\xe2\x80\x8e\xe2\x80\xa9", "\\xe2\\x80\\x8b\\xe2\\x80\\x8e\\xe2\\x80\\xa9"},
+        {"\xe2\x81\xa6x\xe2\x81\xa9\xef\xbb\xbf", "\\xe2\\x81\\xa6x\\xe2\\x81\\xa9\\xef\\xbb\\xbf"},
+        {"\xe2\x80\x90 \xe2\x80\xaf", "\xe2\x80\x90 \xe2\x80\xaf"},  // a hyphen and a narrow space stay
     };
     for (const auto& c : cases)
         EXPECT_EQ(Printable(c.in), c.out) << c.in;

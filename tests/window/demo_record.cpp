@@ -1,11 +1,15 @@
 // Recording a game: the header start-up wrote, each handler's command in the order the
-// handlers ran, runs of ticks merged, a confirmed dialog as the prefs it stored, the final
-// state; an earlier recording kept until the game ends; a file that cannot be written.
+// handlers ran, runs of ticks merged, a confirmed dialog as what it stored, the final state;
+// an earlier recording kept until the game ends, and when a write fails; a file that cannot be
+// written; a signal during start-up.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +21,7 @@
 
 #include "app/frm_option.h"
 #include "demo/hooks.h"
+#include "demo/play.h"
 #include "demo/record.h"
 #include "demo/script.h"
 #include "demo/steps.h"
@@ -205,18 +210,23 @@ TEST(Recording, IntoAPipeEveryTickIsALine)
               (std::vector<std::string>{"tick", "tick", "down 30 30 left", "tick"}));
 }
 
-TEST(Recording, AConfirmedDialogWritesThePrefsItStoredACancelledOneNothing)
+// A confirmed dialog is one line of what it stored, in the file before any message shows, so
+// that a program ended while the message shows keeps it; the recording replays to its own
+// final state, this run's changes included. A cancelled dialog writes nothing.
+TEST(Recording, AConfirmedDialogWritesWhatItStoredBeforeAnyMessageACancelledOneNothing)
 {
     const std::string path = TempPath("dialog");
     Record(path);
     Tick();
+    std::vector<std::string> shown;
+    Seams.message = [&shown](const std::string& text) { shown.push_back(text + " | " + Lines(Read(RecordingFile())).back()); };
     WithDialog([] {
         FrmOption->EdtWait->SetText("250");
         FrmOption->EdtSizeX->SetText("30");
         FrmOption->EdtTutu->SetText("9");
         FrmOption->Button1->Click();
     });
-    EXPECT_EQ(pref[1], 250);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Please restart to change size. | options 250 30 20 9"}));
     WithDialog([] {
         FrmOption->EdtTutu->SetText("2");
         FrmOption->Button2->Click();
@@ -225,15 +235,30 @@ TEST(Recording, AConfirmedDialogWritesThePrefsItStoredACancelledOneNothing)
     WithDialog([] { FrmOption->Button1->Click(); });
     const auto lines = Lines(Read(RecordingFile()));
     const std::vector<std::string> body(lines.begin() + 7, lines.end());
-    EXPECT_EQ(body, (std::vector<std::string>{"tick", "pref 1 250", "pref 2 30", "pref 3 20", "pref 4 9", "tick",
-                                              "pref 1 250", "pref 2 30", "pref 3 20", "pref 4 9"}));
+    EXPECT_EQ(body, (std::vector<std::string>{"tick", "options 250 30 20 9", "tick", "options 250 30 20 9"}));
+    const std::uint32_t changed = prefSet;
+    EXPECT_EQ(changed, (1u << 1) | (1u << 2) | (1u << 4));
     Close();
-    EXPECT_EQ(StateLine().rfind("{\"step\":10,\"cmd\":\"pref\",", 0), 0u);
+    const std::string final = StateLine();
+    EXPECT_EQ(final.rfind("{\"step\":4,\"cmd\":\"options\",", 0), 0u);
+
+    ResetWorld();
+    std::string error, warning;
+    ASSERT_TRUE(LoadDemo(path, {10000, false}, error, warning)) << error;
+    Startup = DemoStartup({});
+    Application->CreateForm(Form1);
+    Application->CreateForm(FrmOption);
+    DemoStart(DemoWindow(Form1));
+    for (int i = 0; i < 100 && Form1->Timer1->Enabled(); ++i)
+        Tick();
+    EXPECT_EQ(StateLine(), final);
+    EXPECT_EQ(prefSet, changed);
+    EXPECT_EQ(Form1->Timer1->Interval(), 1);  // 250 ms at 10000 times the pace
+    std::filesystem::remove(path);
 }
 
-// The driver reads prefs before any other command as the header, which start-up takes: a
-// move that does nothing goes first.
-TEST(Recording, ADialogBeforeAnyOtherCommandStaysABodyCommand)
+// An `options` line is no header line: a dialog confirmed first is the first body command.
+TEST(Recording, ADialogBeforeAnyOtherCommandIsABodyCommand)
 {
     const std::string path = TempPath("first");
     Record(path);
@@ -246,9 +271,74 @@ TEST(Recording, ADialogBeforeAnyOtherCommandStaysABodyCommand)
     std::istringstream in(Read(RecordingFile()));
     ASSERT_TRUE(ParseScript(in, s, error)) << error;
     EXPECT_EQ(s.prefs, (std::vector<std::pair<int, std::int32_t>>{{0, 42}, {1, 100}, {2, 24}, {3, 20}, {4, 5}}));
-    ASSERT_EQ(s.body.size(), 5u);
-    EXPECT_EQ(s.body[0].input, TInput::Move(-1, -1, false));
-    EXPECT_EQ(s.body[3].input, TInput::Pref(3, 16));
+    ASSERT_EQ(s.body.size(), 1u);
+    EXPECT_EQ(s.body[0].input, TInput::Stored({100, 24, 16, 5}));
+}
+
+// The disk fills: the earlier recording stays, the part written stays beside it, the end says
+// where both are and the exit code says it failed. A file size limit stands in for the disk.
+TEST(Recording, AWriteErrorKeepsTheEarlierRecordingAndEndsWithAFailure)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = TempPath("full");
+    fs::create_directories(dir);
+    const fs::path file = dir / "keep.demo";
+    std::ofstream(file, std::ios::binary) << "# an earlier game\ntick\n";
+    Record(file);
+    const std::string writing = RecordingFile();
+    struct rlimit was {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+    struct rlimit small = was;
+    small.rlim_cur = 4096;
+    const auto xfsz = signal(SIGXFSZ, SIG_IGN);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int i = 0; i < 400; ++i)
+        Move(1000 + i, 1000 + i, false);
+    setrlimit(RLIMIT_FSIZE, &was);
+    signal(SIGXFSZ, xfsz);
+    Tick();
+    Close();
+    DemoEnd();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Read(file), "# an earlier game\ntick\n");
+    ASSERT_TRUE(fs::exists(writing));
+    EXPECT_EQ(fs::file_size(writing), 4096u);
+    const auto said = Lines(err);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "pebblorama: the recording could not be written whole (File too large): the earlier one stays in " +
+                               file.string() + ", the part written is in " + writing);
+    EXPECT_EQ(Application->ExitCode(), RecordingFailed);
+    ForgetDemo();
+    EXPECT_TRUE(fs::exists(writing)) << "the part written is kept";
+    fs::remove_all(dir);
+}
+
+// A signal before the event loop has taken the signals over ends the program and takes the new
+// file with it; the earlier recording stays.
+TEST(Recording, ASignalDuringStartUpLeavesNoNewFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = TempPath("signal");
+    fs::create_directories(dir);
+    const fs::path file = dir / "keep.demo";
+    std::ofstream(file, std::ios::binary) << "# an earlier game\n";
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string error;
+            if (StartRecording(file, error))
+                raise(sig);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << sig;
+        EXPECT_EQ(Read(file), "# an earlier game\n");
+    }
+    fs::remove_all(dir);
 }
 
 // The new recording goes into a file of its own beside the old one and replaces it at the end,

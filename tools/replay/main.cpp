@@ -1,9 +1,11 @@
 // pebblorama-replay: plays a script on the real main window, offscreen, and prints the game
 // state after every command as one JSON line.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
 
 #include "app/form1.h"
@@ -43,15 +45,17 @@ private:
     long step = 0;
 };
 
-// Runs one body command; false with a message when it could not be carried out.
-bool Run(const Command& c, Trace& trace, const std::string& shots, std::string& error)
+// Runs one body command; false with a message when it could not be carried out. tick counts
+// the ticks of a run that have run, for a message when one throws.
+bool Run(const Command& c, Trace& trace, const std::string& shots, std::int64_t& tick, std::string& error)
 {
+    tick = 0;
     if (c.IsShot()) {
         if (!WriteShots(shots, c.shot, error))
             return false;
     } else {
         // Every tick of a `tick N` gets its own line.
-        for (std::int64_t n = 1; n < c.ticks; ++n) {
+        for (; tick + 1 < c.ticks; ++tick) {
             Apply(c.input);
             trace.Line("tick");
         }
@@ -75,9 +79,20 @@ int main(int argc, char** argv)
             return Usage();
     }
 
+    // Standard input is held to what --play reads from a file: the script is read whole
+    // before anything runs.
     std::string error;
-    if (!ParseScript(std::cin, script, error)) {
-        std::fprintf(stderr, "pebblorama-replay: %s\n", error.c_str());
+    ScriptRead seen;
+    const auto reader = [](char* buf, std::size_t n) -> long {
+        ssize_t got;
+        do
+            got = read(0, buf, n);
+        while (got < 0 && errno == EINTR);
+        return static_cast<long>(got);
+    };
+    if (!ReadScript(reader, MaxDemoBytes, false, script, seen, error)) {
+        const bool named = error.rfind("script line ", 0) == 0;
+        std::fprintf(stderr, "pebblorama-replay: %s%s\n", named ? "" : "standard input: ", error.c_str());
         return 2;
     }
 
@@ -85,15 +100,18 @@ int main(int argc, char** argv)
     Trace trace;
     int code = 0;
     int line = 0;  // the command running, for a message when it throws
+    std::size_t at = 0;
+    std::int64_t tick = 0;
     try {
         Application->Initialize(argc, argv);
         Startup = HeaderStartup(script);
         Application->CreateForm(Form1);
         Application->CreateForm(FrmOption);
         trace.Line("start");
-        for (const Command& c : script.body) {
+        for (; at < script.body.size(); ++at) {
+            const Command c = script.body[at];
             line = c.line;
-            if (!Run(c, trace, shots, error)) {
+            if (!Run(c, trace, shots, tick, error)) {
                 std::fprintf(stderr, "pebblorama-replay: script line %d: %s\n", c.line, error.c_str());
                 code = 1;
                 break;
@@ -103,7 +121,7 @@ int main(int argc, char** argv)
         // The program would show this in its message box and go on; a replay stops here.
         trace.Flush();
         if (line)
-            std::fprintf(stderr, "pebblorama-replay: script line %d: %s\n", line, e.what());
+            std::fprintf(stderr, "pebblorama-replay: script line %d: %s\n", script.body.LineOf(at, tick), e.what());
         else
             std::fprintf(stderr, "pebblorama-replay: start-up: %s\n", e.what());
         return 1;
