@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -310,9 +311,26 @@ bool TForm::CloseRequested()
     return true;
 }
 
+TFocusReturn::TFocusReturn() : back(QApplication::activeWindow()) {}
+
+TFocusReturn::~TFocusReturn()
+{
+    QWidget* w = back;
+    if (!w || !w->isVisible()) {
+        TForm* main = Application->MainForm();
+        w = main && main->Peer() ? WindowOf(main) : nullptr;
+    }
+    // A main window closed meanwhile (Quit from a signal) wants nothing back.
+    if (!w || !w->isVisible())
+        return;
+    w->raise();
+    w->activateWindow();
+}
+
 TModalResult TForm::ShowModal()
 {
     TFormWindow* w = WindowOf(this);
+    const TFocusReturn focus;
     modalResult = mrNone;
     w->setWindowModality(Qt::ApplicationModal);
     Show();
