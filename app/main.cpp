@@ -1,6 +1,8 @@
 // Program entry: the command line, the two windows, the event loop, and the last word on any
 // exception, which ends the program with exit code 1.
+#include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/demo_options.h"
@@ -10,15 +12,17 @@
 #include "demo/hooks.h"
 #include "game/state.h"
 #include "platform/exception_message.h"
+#include "platform/printable.h"
 
 int main(int argc, char** argv)
 {
+    const char* name = argc > 0 && argv[0] ? argv[0] : "pebblorama";
     try {
         try {
             // Before the application object: help, version and mistakes need no display.
             if (const int code = HandleCommandLine(argc, argv); code >= 0)
                 return code;
-            if (const int code = StartDemoFromCommandLine(CommandLine, argc > 0 ? argv[0] : "pebblorama"); code >= 0)
+            if (const int code = StartDemoFromCommandLine(CommandLine, name); code >= 0)
                 return code;
             Application->Initialize(argc, argv);
             Startup = DemoStartup(ProgramStartup());
@@ -29,7 +33,14 @@ int main(int argc, char** argv)
             DemoEnd();
             return Application->ExitCode();
         } catch (...) {
-            Application->ShowException(Exception(ExceptionMessage(std::current_exception())));
+            const std::string message = ExceptionMessage(std::current_exception());
+            // A run that ends by itself has nobody to click a box: one line, and the exit code.
+            if (CommandLine.Has("exit-at-end")) {
+                std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(),
+                             message.empty() ? "the game could not start" : Printable(message).c_str());
+                return 1;
+            }
+            Application->ShowException(Exception(message));
         }
     } catch (...) {
         // Showing the message failed too; it is a failure all the same.

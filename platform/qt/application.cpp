@@ -1,3 +1,4 @@
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -7,6 +8,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <csignal>
@@ -104,6 +106,7 @@ void TApplication::Adopt(TForm* f, std::function<void()> clearRef)
 namespace {
 
 int signalPipe[2] = {-1, -1};
+bool looping = false;
 
 // Only what is safe in a handler: one byte into the pipe, the rest happens in the event loop.
 void OnSignal(int)
@@ -114,7 +117,9 @@ void OnSignal(int)
     errno = saved;
 }
 
-// Ending the session (TERM, HUP) or Ctrl+C (INT) closes the main window as Quit does.
+// Ending the session (TERM, HUP) or Ctrl+C (INT) closes the main window as Quit does. Before
+// the event loop, only the box of a start that failed can be open: it goes, and the program
+// ends with that start's exit code.
 void CloseOnSignals()
 {
     static bool installed = false;
@@ -128,7 +133,9 @@ void CloseOnSignals()
         char buf[16];
         while (read(signalPipe[0], buf, sizeof buf) > 0) {
         }
-        if (TForm* f = Application->MainForm())
+        if (!looping)
+            QCoreApplication::exit(1);
+        else if (TForm* f = Application->MainForm())
             f->Close();
     });
     struct sigaction sa {};
@@ -142,8 +149,6 @@ void CloseOnSignals()
             sigaction(sig, &sa, nullptr);
     }
 }
-
-bool looping = false;
 
 // The X server gone, Qt ends the program from inside the event loop with exit(); the record
 // is whole in memory, so the main window's close handler still saves it.
@@ -162,6 +167,41 @@ void CloseOnToolkitExit()
     }
 }
 
+// Another X client may destroy the main window (xkill's kin, a misbehaving tool): Qt goes on
+// without it, so the window is closed as the window system's close would, settings saved.
+class TWindowGone : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!looping || type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7F) != XCB_DESTROY_NOTIFY)
+            return false;
+        TForm* f = Application->MainForm();
+        if (!f || !f->Peer() || !f->Peer()->widget)
+            return false;
+        const auto* gone = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (gone->window != f->Peer()->widget->internalWinId())
+            return false;
+        // Not from inside Qt's own handling of the event.
+        QTimer::singleShot(0, qApp, [] {
+            if (TForm* main = Application->MainForm(); main && looping)
+                main->Close();
+        });
+        return false;
+    }
+};
+
+void CloseOnWindowGone()
+{
+    static TWindowGone* filter = nullptr;
+    if (filter || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    filter = new TWindowGone;
+    qApp->installNativeEventFilter(filter);
+}
+
 }  // namespace
 
 void TApplication::Run()
@@ -173,6 +213,7 @@ void TApplication::Run()
         static const bool registered = std::atexit(CloseOnToolkitExit) == 0;
         (void)registered;
         CloseOnSignals();
+        CloseOnWindowGone();
         looping = true;
         QApplication::exec();
         looping = false;
@@ -248,6 +289,10 @@ void TApplication::ShowException(const Exception& e)
     if (peer->showingException)
         return;
     peer->showingException = true;
+    // Before the event loop this is the box of a start that failed; a signal ends it.
+    if (!looping)
+        CloseOnSignals();
+    const TFocusReturn focus;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(BoxTitle()), QString::fromStdString(e.Message()),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
@@ -258,6 +303,7 @@ void ShowMessage(const std::string& text)
 {
     if (Unattended(text))
         return;
+    const TFocusReturn focus;
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(BoxTitle()), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,7 +9,10 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/qt/peers.h"
 
@@ -310,9 +314,64 @@ bool TForm::CloseRequested()
     return true;
 }
 
+namespace {
+// Whether a window manager runs on the display: it names itself on the root window.
+bool WindowManagerRuns(xcb_connection_t* c, xcb_window_t root)
+{
+    static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    bool runs = false;
+    if (atom->atom != XCB_ATOM_NONE)
+        if (xcb_get_property_reply_t* p = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
+            runs = xcb_get_property_value_length(p) > 0;
+            std::free(p);
+        }
+    std::free(atom);
+    return runs;
+}
+
+// Qt asks for the focus with the time of the last event it saw, which the server ignores when
+// the focus has moved since; without a window manager to ask, the window takes it now.
+void TakeFocusNow(QWidget* w)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !w->internalWinId())
+        return;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_screen_iterator_t screen = xcb_setup_roots_iterator(setup);
+    if (!screen.rem || WindowManagerRuns(c, screen.data->root))
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(w->internalWinId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+}  // namespace
+
+TFocusReturn::TFocusReturn() : back(QApplication::activeWindow()) {}
+
+TFocusReturn::~TFocusReturn()
+{
+    QWidget* w = back;
+    if (!w || !w->isVisible()) {
+        TForm* main = Application->MainForm();
+        w = main && main->Peer() ? WindowOf(main) : nullptr;
+    }
+    // A main window closed meanwhile (Quit from a signal) wants nothing back.
+    if (!w || !w->isVisible())
+        return;
+    w->raise();
+    w->activateWindow();
+    TakeFocusNow(w);
+}
+
 TModalResult TForm::ShowModal()
 {
     TFormWindow* w = WindowOf(this);
+    const TFocusReturn focus;
     modalResult = mrNone;
     w->setWindowModality(Qt::ApplicationModal);
     Show();

@@ -13,9 +13,11 @@
 #include <algorithm>
 
 #include "platform/help.h"
+#include "platform/qt/peers.h"
 
 void ShowHelp(const THelpPage& page)
 {
+    const TFocusReturn focus;
     QDialog window(QApplication::activeWindow());
     window.setWindowTitle(QString::fromStdString(page.Caption));
     auto* outer = new QVBoxLayout(&window);
@@ -58,6 +60,7 @@ void ShowHelp(const THelpPage& page)
 
 void ShowAbout(const std::string& caption, const std::string& text)
 {
+    const TFocusReturn focus;
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);

@@ -91,7 +91,7 @@ struct TFormPeer : TControlPeer {
 
 // The paint box on screen: paints its canvas, turns mouse events into the box's events. In a
 // scroller, a drag with the middle button pans the view, and the texts of a phase are brought
-// into sight.
+// into sight, together when they fit.
 class TViewWidget : public QWidget {
 public:
     TViewWidget(TPaintBox* box, QWidget* parent);
@@ -172,6 +172,20 @@ void Guarded(F&& f)
         Application->ShowException(Exception(ExceptionMessage(std::current_exception())));
     }
 }
+
+// Around a modal window: once it has closed, the window that was active before it (else the main
+// window) is raised and gets the keyboard focus again. Without a window manager nobody else
+// gives it back, and the game's keys would go to the root window until the player clicks.
+class TFocusReturn {
+public:
+    TFocusReturn();
+    ~TFocusReturn();
+    TFocusReturn(const TFocusReturn&) = delete;
+    TFocusReturn& operator=(const TFocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> back;
+};
 
 // Toolkit key code as stored in a layout (F1 = 0x1030, Esc = 0x1000, letters their code,
 // plus 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt) to a Qt key combination.

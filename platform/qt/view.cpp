@@ -229,7 +229,13 @@ void TViewWidget::ShowTexts(int now, std::span<const TRect> written)
         return;
     QWidget* port = s->viewport();
     const QRect shown(mapFrom(port, QPoint(0, 0)), port->size());
-    const QRect goal = fresh.width() <= shown.width() && fresh.height() <= shown.height() ? fresh : nearest;
+    const auto fits = [&shown](const QRect& r) { return r.width() <= shown.width() && r.height() <= shown.height(); };
+    // All the phase's texts ("Game Over" with the "Click" below it) when they fit together,
+    // else the new ones.
+    QRect all;
+    for (const QRect& r : seen)
+        all |= r;
+    const QRect goal = fits(all) ? all : fits(fresh) ? fresh : nearest;
     if (!before)
         before = at();
     // Centred along a direction in which it is not wholly in sight already.

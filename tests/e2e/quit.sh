@@ -60,4 +60,23 @@ focus "$box" || fail "the message box did not get the focus"
 xdotool key --clearmodifiers Return
 app_wait || fail "the program still runs 10 s after the message box was answered"
 [ $app_rc -eq 1 ] || fail "a failed start-up gave exit code $app_rc, expected 1: $(cat "$work/app.log")"
-echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0, settings written; a failed start-up exit code 1"
+
+# TERM, HUP and INT while that box waits end the program at once, with the same exit code 1.
+for sig in TERM HUP INT; do
+  (ulimit -v 1500000 && exec env --default-signal=TERM,HUP,INT ./pebblorama --play "$work/big.demo") >"$work/app.log" 2>&1 &
+  app_pid=$!
+  viewable Pebblorama >/dev/null || fail "SIG$sig: no message box: $(cat "$work/app.log")"
+  kill -$sig "$app_pid"
+  app_wait || fail "SIG$sig: the program still runs 10 s after the signal, its box open"
+  [ $app_rc -eq 1 ] || fail "SIG$sig during the start-up box gave exit code $app_rc, expected 1"
+done
+
+# Unattended (--exit-at-end) no box waits for a click: the message is one line on stderr.
+(ulimit -v 1500000 && exec ./pebblorama --play "$work/big.demo" --exit-at-end) >"$work/out" 2>"$work/app.log" &
+app_pid=$!
+app_wait || fail "--exit-at-end: still running 10 s later (a box waiting?)"
+[ $app_rc -eq 1 ] || fail "--exit-at-end: exit code $app_rc, expected 1"
+[ ! -s "$work/out" ] || fail "--exit-at-end: stdout holds $(cat "$work/out")"
+[ "$(wc -l <"$work/app.log")" -eq 1 ] && grep -q '^\./pebblorama: A playfield of 1000 x 1000 cells needs .* The recording cannot be played here\.$' "$work/app.log" ||
+  fail "--exit-at-end: stderr is not the one line of the message: $(cat "$work/app.log")"
+echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0, settings written; a failed start-up exit code 1, also on a signal, and one line on stderr with --exit-at-end"

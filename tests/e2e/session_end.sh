@@ -1,7 +1,8 @@
 #!/bin/bash
 # The session ends under a running game: TERM, HUP and INT close it as Quit does (settings
-# saved, exit code 0), also with the options dialog or the help open; an X server that goes
-# away still leaves the settings saved, and the toolkit's exit code 1. Each after a change in
+# saved, exit code 0), also with the options dialog or the help open, and so does a main window
+# destroyed by another X client; an X server that goes away still leaves the settings saved,
+# and the toolkit's exit code 1. Each after a change in
 # the dialog, and each recording the game over an earlier recording, which it replaces complete.
 # Usage: session_end.sh PATH_TO_PEBBLORAMA
 set -u
@@ -120,6 +121,17 @@ for round in 1 2 3; do
     wait "$b_pid" || fail "logout, round $round: B's exit code $?: $(cat "$work/stderr.b")"
     saved_with 230 "logout, round $round"
 done
+
+# Another X client destroys the main window: it ends as a close by the window system does.
+rm -f .pebblorama
+start
+set_wait 218
+xdotool windowclose "$main"
+app_wait || fail "the window destroyed: still running 10 s later"
+[ "$app_rc" -eq 0 ] || fail "the window destroyed: exit code $app_rc: $(cat "$work/stderr")"
+saved_with 218 "the window destroyed"
+recorded 218 "the window destroyed"
+[ ! -s "$work/stderr" ] || fail "the window destroyed: stderr holds $(cat "$work/stderr")"
 
 # The X server killed under the game.
 rm -f .pebblorama

@@ -1,6 +1,7 @@
 // A playfield larger than the screen (60 x 40 cells, 1440 x 960 pixels, on 800 x 600): the
 // window fits the screen and the view scrolls inside it. Real X input throughout: the wheel
-// down, Shift and the wheel across, a click on the cell under the pointer, the game's keys.
+// down, Shift and the wheel across, a click on the cell under the pointer, the game's keys; the
+// texts of game over in sight together.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -133,6 +134,53 @@ TEST(ViewScrolled, TheWindowFitsAndAClickAtTheFarCornerTogglesTheCellUnderThePoi
     EXPECT_EQ(across->value(), across->maximum());
     Xdo("key F1");
     EXPECT_EQ(mo, moTitle) << "F1";
+    Form1->Hide();
+}
+
+// A text as the rules write it: n characters from cell (x, y).
+QRect Text(int x, int y, int n) { return QRect(Cell * x, Cell * y, Cell * n, Cell); }
+
+// The view in the scroller's viewport, in the view's pixels.
+QRect InSight()
+{
+    QWidget* view = Widget(Form1->PaintBox1);
+    QWidget* port = Window(Form1)->scroller->viewport();
+    return QRect(view->mapFrom(port, QPoint(0, 0)), port->size()) & view->rect();
+}
+
+// Game over's two texts fit in the view together: "Click" coming up keeps "Game Over" in sight.
+// The field is as high as makes the view, brought to "Click" alone, lose "Game Over".
+TEST(ViewScrolled, GameOverStaysInSightWhenClickComesUp)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    MakeForm(3, {0, 100, 60, 40, 5});
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Form1)));
+    ASSERT_NE(Window(Form1)->scroller, nullptr);
+    const int h = Window(Form1)->scroller->viewport()->height();
+    Form1->Hide();
+    ResetWorld();
+    // From "Game Over" (row WY / 2 - 1) to "Click" (row WY - 3) the texts take 12 WY - 24 pixels
+    // down, at most h; at the bottom of the field a view of h shows "Click" but not "Game Over".
+    const int wy = 2 * ((h + Cell) / Cell);
+    ASSERT_LE(12 * wy - 24, h);
+    ASSERT_LT(h, 12 * wy + 24);
+
+    MakeForm(3, {0, 100, 60, wy, 5});
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Form1)));
+    Form1->PaintBox1MouseDown(Form1->PaintBox1, mbLeft, TShiftState{ssLeft}, 100, 100);
+    Play(300);
+    pw = 0;
+    Play(300);
+    ASSERT_EQ(mo, moOver);
+    const QRect over = Text((WX - 9) / 2, WY / 2 - 1, 9), click = Text((WX - 5) / 2, WY - 3, 5);
+    EXPECT_TRUE(InSight().contains(over)) << "Game Over";
+    die = 31;
+    Play(300);
+    EXPECT_TRUE(InSight().contains(click)) << "Click";
+    EXPECT_TRUE(InSight().contains(over)) << "Game Over, with Click; " << wy << " rows, a view " << h << " high";
     Form1->Hide();
 }
 

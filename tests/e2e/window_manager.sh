@@ -1,7 +1,8 @@
 #!/bin/bash
 # The program under a window manager (openbox on 1280 x 1024): the main window with its frame
 # lies inside the screen, for a field far larger than the screen and for the default one, which
-# keeps its size and is centred with its frame.
+# keeps its size and is centred with its frame; a main window destroyed by another client ends
+# the program as a close does.
 set -u
 bin=$(readlink -f "$1")
 . "$(dirname "$0")/../support/xserver.sh"
@@ -58,4 +59,15 @@ for size in "1000 1000" "24 20"; do
     app_wait || fail "still running after Esc"
     [ "$app_rc" -eq 0 ] || fail "exit code $app_rc: $(cat "$work/stderr")"
 done
+# Another X client destroys the main window: it ends as a close by the window system does,
+# the settings saved, exit code 0.
+rm -f .pebblorama
+./pebblorama >"$work/stderr" 2>&1 &
+app_pid=$!
+main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
+poll 100 framed "$main" >/dev/null || fail "never framed"
+xdotool windowclose "$main"
+app_wait || fail "still running 10 s after its window was destroyed"
+[ "$app_rc" -eq 0 ] || fail "the window destroyed: exit code $app_rc: $(cat "$work/stderr")"
+[ "$(stat -c %s .pebblorama 2>/dev/null)" = 20 ] || fail "the window destroyed: no settings saved"
 echo "the window under a window manager: ok"
