@@ -79,12 +79,14 @@ package:
 	@$(MAKE) game
 	cd $(BUILD) && cpack --config CPackAsBuilt.cmake -G DEB
 
-# One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor.
+# One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor; then
+# the memory a recording takes to read, against its size.
 bench:
 	@tools/deps.sh bench
 	@[ -f build-bench/CMakeCache.txt ] || cmake --preset bench
-	@cmake --build build-bench -j $(JOBS) --target bench_tick
+	@cmake --build build-bench -j $(JOBS) --target bench_tick bench_demo
 	QT_QPA_PLATFORM=offscreen build-bench/bench/bench_tick
+	build-bench/bench/bench_demo
 
 soak:
 	$(MAKE) long-run SOAK_TICKS=1000000 FUZZ_FILES=200000
