@@ -18,10 +18,17 @@ rm -f "$logs"/*.log
 # Every test gets one private temporary folder; whatever is left in it at the end is a test
 # that did not clean up after itself, which fails the run.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/pebblorama-make-test.XXXXXX") || exit 1
+# Qt makes a runtime folder in the temporary one when the session has none (root outside a
+# login): one beside it instead, which is not a test's leftover.
+runtime=
+if [ -z "$XDG_RUNTIME_DIR" ]; then
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/pebblorama-runtime.XXXXXX") || exit 1
+    export XDG_RUNTIME_DIR="$runtime"
+fi
 # Open to all, as /tmp is: some tests run the game as another user inside it.
 chmod 1777 "$scratch" || exit 1
 export TMPDIR="$scratch" TEST_TMPDIR="$scratch"
-trap 'rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch" $runtime' EXIT
 trap 'echo "make test: interrupted; logs in $logs/"; exit 130' INT
 trap 'exit 143' TERM
 

@@ -52,7 +52,7 @@ set_wait()
 recorded()
 {
     [ "$(ls "$work/rec")" = game.demo ] || fail "$2: the recording's folder holds $(ls "$work/rec" | tr '\n' ' ')"
-    grep -qx "pref 1 $1" "$work/rec/game.demo" && tail -n 1 "$work/rec/game.demo" | grep -q '^# {"step":' ||
+    grep -q "^options $1 " "$work/rec/game.demo" && tail -n 1 "$work/rec/game.demo" | grep -q '^# {"step":' ||
         fail "$2: the recording is not complete: $(head -c 300 "$work/rec/game.demo")"
 }
 

@@ -66,8 +66,23 @@ rm -f .pebblorama
 app_pid=$!
 main=$(viewable Pebblorama) || fail "no main window: $(cat "$work/stderr")"
 poll 100 framed "$main" >/dev/null || fail "never framed"
+# A confirmed interval of 217, which the close must save (a run with nothing of its own saves
+# nothing).
+focus "$main" || fail "the main window did not get the focus"
+xdotool key --clearmodifiers o
+dlg=$(viewable Option) || fail "O did not open the Option window"
+focus "$dlg" || fail "the dialog did not get the focus"
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 50 217
+dialog_gone() { ! xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1; }
+for _ in 1 2 3 4 5; do
+    xdotool key alt+o
+    poll 20 dialog_gone && break
+done
+dialog_gone || fail "Alt+O did not close the dialog"
 xdotool windowclose "$main"
 app_wait || fail "still running 10 s after its window was destroyed"
 [ "$app_rc" -eq 0 ] || fail "the window destroyed: exit code $app_rc: $(cat "$work/stderr")"
-[ "$(stat -c %s .pebblorama 2>/dev/null)" = 20 ] || fail "the window destroyed: no settings saved"
+[ "$(od -An -v -tu4 -j4 -N4 .pebblorama 2>/dev/null | tr -d ' ')" = 217 ] ||
+    fail "the window destroyed: the settings were not saved"
 echo "the window under a window manager: ok"

@@ -55,9 +55,27 @@ quit()
   :
 }
 
+# O, interval $1 typed into the dialog, and OK (Alt+O; under Xvfb the first Alt chord after
+# typing may be lost): a change of the run's own, which the close saves.
+dialog_open() { viewable_now Option; }
+confirm_wait()
+{
+  focus "$win" && xdotool key --clearmodifiers o || fail "cannot send O"
+  dlg=$(viewable Option) || fail "O did not open the Option window"
+  focus "$dlg" || fail "the dialog did not get the focus"
+  xdotool key --delay 50 ctrl+a
+  xdotool type --delay 50 "$1"
+  for _ in 1 2 3 4 5; do
+    xdotool key alt+o
+    poll 20 eval '! dialog_open' && return 0
+  done
+  fail "Alt+O did not close the dialog"
+}
+
 bytes() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 record() { printf "$1" >"$2"; }
 defaults='00 00 00 00 64 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00'
+wait150='00 00 00 00 96 00 00 00 18 00 00 00 14 00 00 00 05 00 00 00'
 size16x18='\001\000\000\000\062\000\000\000\020\000\000\000\022\000\000\000\003\000\000\000'
 size20x16='\000\000\000\000\144\000\000\000\024\000\000\000\020\000\000\000\005\000\000\000'
 size32x16='\000\000\000\000\144\000\000\000\040\000\000\000\020\000\000\000\005\000\000\000'
@@ -77,6 +95,14 @@ quit
 [ "$width" = 576 ] || fail "first start: window $width wide, expected 576"
 file=$work/home/.config/pebblorama/settings
 [ -e "$work/home/.config" ] && fail "a run that changed nothing wrote $(find "$work/home/.config")"
+# A confirmed change is saved there, in a folder of the user's own that only they may enter.
+start "$games/pebblorama"
+confirm_wait 150
+quit
+[ -f "$file" ] || fail "no settings file at $file: $(find "$work/home")"
+[ "$(bytes "$file")" = "$wait150" ] || fail "settings bytes $(bytes "$file")"
+[ "$(stat -c '%u %a' "$work/home/.config/pebblorama")" = "$uid 700" ] ||
+  fail "the folder is $(stat -c '%u %a' "$work/home/.config/pebblorama")"
 untouched
 
 # 2. Through PATH with XDG_CONFIG_HOME: a record written there beforehand sets 16 x 18 cells.
@@ -96,7 +122,7 @@ cwd=$work/stranger start pebblorama
 quit
 [ "$width" = 576 ] || fail "the stranger's file in the current folder was read: window $width wide"
 cmp -s "$work/stranger.before" "$work/stranger/.pebblorama" || fail "the stranger's file was written"
-[ -e "$file" ] && fail "the user's own file was written: $(bytes "$file")"
+[ "$(bytes "$file")" = "$wait150" ] || fail "the user's own file now holds $(bytes "$file")"
 
 # 4. An administrator's file beside the program and no XDG file yet: 20 x 16 cells from it;
 # nothing changed, so nothing is saved under the XDG folder, and the administrator's file
@@ -156,5 +182,11 @@ as=0 home=$work/root start unshare --mount sh -c \
   "mount --bind '$games' '$target' && exec '$target/pebblorama'"
 quit
 [ -z "$(ls -A "$work/root")" ] || fail "a run that changed nothing wrote $(find "$work/root")"
+as=0 home=$work/root start unshare --mount sh -c \
+  "mount --bind '$games' '$target' && exec '$target/pebblorama'"
+confirm_wait 150
+quit
+[ "$(bytes "$work/root/.config/pebblorama/settings")" = "$wait150" ] ||
+  fail "root's settings are not under its XDG folder: $(find "$work/root")"
 untouched
-echo "PASS: root in $target: nothing written into the tree"
+echo "PASS: root in $target: settings under XDG, nothing written into the tree"

@@ -306,7 +306,7 @@ TEST(Playing, ALongBadLineIsQuotedShortWithItsLength)
         std::string error, warning;
         EXPECT_FALSE(LoadDemo(path, {}, error, warning));
         EXPECT_EQ(error.rfind(path + ": script line 2: " + c.quoted, 0), 0u) << error.substr(0, 400);
-        EXPECT_LT(error.size(), 600u);
+        EXPECT_LT(error.size() - path.size(), 600u);
     }
 }
 
