@@ -1,8 +1,8 @@
 // The main window: every component, handler and drawing method of the game. Each handler and
 // method forwards to the rule in its own folder (app/forward.cpp).
 #pragma once
-#include "game/input.h"
 #include "platform/forms.h"
+#include "session/input.h"
 
 struct TDemoWindow;
 

@@ -4,12 +4,12 @@
 
 #include <iterator>
 
+#include "core/state.h"
 #include "demo/hooks.h"
 #include "draw/draw.h"
 #include "field/new_game.h"
-#include "field/pointer.h"
 #include "field/title.h"
-#include "game/state.h"
+#include "session/pointer.h"
 
 void TForm1::Input(const TInput& in)
 {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "field/pointer.h"
-#include "game/random.h"
+#include "core/random.h"
+#include "session/pointer.h"
 #include "tests/support/game_scene.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The Reset and Pause commands in every mode, with Pause's check mark.
 #include <gtest/gtest.h>
 
-#include "game/snapshot.h"
+#include "core/snapshot.h"
 #include "tests/support/fixture.h"
 #include "tests/support/game_scene.h"
 

@@ -1,7 +1,7 @@
 // Pointer input: starting a game, toggling bricks by press and drag, leaving game over.
 #include <gtest/gtest.h>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "tests/support/fixture.h"
 #include "tests/support/game_scene.h"
 

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/frm_option.h"
+#include "core/seams.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
 #include "demo/record.h"
-#include "game/seams.h"
+#include "platform/memory.h"
+#include "settings/field_fits.h"
 #include "settings/location.h"
-#include "settings/memory.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
 

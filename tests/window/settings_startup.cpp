@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
+#include "core/seams.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"

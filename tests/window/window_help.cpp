@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "tests/window/window_peers.h"
 #include "version.h"
 
