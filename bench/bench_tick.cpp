@@ -42,6 +42,7 @@
 #include "core/snapshot.h"
 #include "core/state.h"
 #include "draw/changes.h"
+#include "draw/draw.h"
 #include "draw/sheet.h"
 #include "platform/qt/peers.h"
 #include "settings/prefs.h"
@@ -173,7 +174,7 @@ void Floor(benchmark::State& state)
     TCanvas* frame = Form1->Image1->Canvas();
     TCanvas* view = Form1->PaintBox1->Canvas();
     for (auto _ : state) {
-        Form1->BitBlt(frame, 0, 0, SCX, SCY, Form1->Image3->Canvas(), 0, 0, cmSrcCopy);
+        BitBlt(frame, 0, 0, SCX, SCY, Form1->Image3->Canvas(), 0, 0, cmSrcCopy);
         view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY), cmSrcCopy);
     }
 }

@@ -90,7 +90,7 @@ private:
         mo = moTitle;
         rng.seed(seed);
         Srand(seed);
-        Form1->Title();
+        Title();
         Form1->Timer1->SetEnabled(false);  // only this test ticks
         // Whatever the last run left on the view: the first tick copies whole surfaces either way.
         ResetChanges();
