@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "demo/play.h"
-#include "platform/printable.h"
 #include "demo/record.h"
+#include "platform/printable.h"
 
 namespace {
 

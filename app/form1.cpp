@@ -5,10 +5,10 @@
 #include <new>
 
 #include "app/startup.h"
+#include "core/state.h"
 #include "demo/hooks.h"
 #include "draw/draw.h"
-#include "field/start.h"
-#include "game/state.h"
+#include "session/start.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
 #include "settings/start.h"

@@ -1,8 +1,8 @@
-// The main window: every component, handler and drawing method of the game. Each handler and
-// method forwards to the rule in its own folder (app/forward.cpp).
+// The main window: every component and handler of the game. Each handler hands its event to the
+// rules as an input (app/events.cpp).
 #pragma once
-#include "game/input.h"
 #include "platform/forms.h"
+#include "session/input.h"
 
 struct TDemoWindow;
 
@@ -58,17 +58,6 @@ public:
         }
         Timer1->SetEnabled(was);
     }
-
-    // Drawing. BitBlt copies under the mode it is given and PatBlt blackens; a canvas keeps no
-    // mode, so no copy depends on one an earlier copy left.
-    void BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode);
-    void PatBlt(TCanvas* dest, int x, int y, int w, int h);
-    void Prin(int x, int y, const char* text);
-    void PutSc();
-
-    void PutChr(int x, int y);
-    void Title();
-    void Shoki();
 
     explicit TForm1(TComponent* Owner);
     ~TForm1() override;

@@ -9,8 +9,8 @@
 #include "app/form1.h"
 #include "app/frm_option.h"
 #include "app/startup.h"
+#include "core/state.h"
 #include "demo/hooks.h"
-#include "game/state.h"
 #include "platform/exception_message.h"
 #include "platform/printable.h"
 

@@ -1,8 +1,8 @@
 // The commands of the File menu.
 #include "app/form1.h"
 #include "app/frm_option.h"
+#include "core/state.h"
 #include "demo/play.h"
-#include "game/state.h"
 
 void TForm1::Reset1Click(TObject*) { Input(TInput::Reset()); }
 

@@ -1,6 +1,6 @@
 // What the main window starts from: the settings record and the random seed.
 #pragma once
-#include "field/start.h"
+#include "session/start.h"
 
 // Fills pref (and, from the settings file, fi_ini, SettingsFolder and SettingsDefaults).
 void SettingsFromFile();

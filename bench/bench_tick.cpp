@@ -37,12 +37,13 @@
 #include "app/form1.h"
 #include "app/frm_option.h"
 #include "app/startup.h"
+#include "core/random.h"
+#include "core/seams.h"
+#include "core/snapshot.h"
+#include "core/state.h"
 #include "draw/changes.h"
+#include "draw/draw.h"
 #include "draw/sheet.h"
-#include "game/random.h"
-#include "game/seams.h"
-#include "game/snapshot.h"
-#include "game/state.h"
 #include "platform/qt/peers.h"
 #include "settings/prefs.h"
 
@@ -173,7 +174,7 @@ void Floor(benchmark::State& state)
     TCanvas* frame = Form1->Image1->Canvas();
     TCanvas* view = Form1->PaintBox1->Canvas();
     for (auto _ : state) {
-        Form1->BitBlt(frame, 0, 0, SCX, SCY, Form1->Image3->Canvas(), 0, 0, cmSrcCopy);
+        BitBlt(frame, 0, 0, SCX, SCY, Form1->Image3->Canvas(), 0, 0, cmSrcCopy);
         view->CopyRect(Rect(0, 0, SCX, SCY), frame, Rect(0, 0, SCX, SCY), cmSrcCopy);
     }
 }

@@ -3,9 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "field/start.h"
-#include "game/input.h"
 #include "platform/forms.h"
+#include "session/input.h"
+#include "session/start.h"
 
 // What a demo plays on; the window fills it.
 struct TDemoWindow {

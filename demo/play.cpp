@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/state.h"
 #include "demo/hooks.h"
-#include "platform/printable.h"
 #include "demo/script.h"
 #include "demo/steps.h"
-#include "game/state.h"
 #include "platform/exception_message.h"
+#include "platform/printable.h"
 #include "settings/prefs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "demo/script.h"
-#include "field/start.h"
+#include "session/start.h"
 
 struct TDemoWindow;
 

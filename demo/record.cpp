@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/forms.h"
-#include "platform/printable.h"
+#include "core/state.h"
 #include "demo/script.h"
 #include "demo/steps.h"
-#include "game/state.h"
+#include "platform/forms.h"
+#include "platform/printable.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "field/start.h"
-#include "game/input.h"
+#include "session/input.h"
+#include "session/start.h"
 
 // Opens the file to record into: a regular file (or a new one) is recorded into a new file
 // beside it, which replaces it when the game ends; anything else is written straight into,

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/state.h"
 #include "platform/printable.h"
-#include "game/state.h"
 #include "settings/prefs.h"
 
 namespace {

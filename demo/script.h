@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "field/start.h"
-#include "game/input.h"
+#include "session/input.h"
+#include "session/start.h"
 
 // The largest script a demo or the replay driver reads. A recording grows with the mouse's
 // moves: a mouse that never rests adds some 8 MB an hour at 125 moves a second; this holds

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "game/state_list.h"
+#include "core/state_list.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/seams.h"
+#include "core/state.h"
 #include "draw/surfaces.h"
-#include "game/seams.h"
-#include "game/state.h"
 #include "platform/canvas.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/state.h"
 #include "draw/changes.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
-#include "game/state.h"
 
 TSurfaces Surfaces;
 

@@ -1,6 +1,6 @@
 // Where each picture sits on the sprite sheet, and the drawing helpers built on it.
 #pragma once
-#include "game/state.h"
+#include "core/state.h"
 
 // Sheet cells, in cells (multiply by 24 for pixels).
 constexpr int CodeColumn(int code) { return code & 15; }

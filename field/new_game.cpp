@@ -1,12 +1,12 @@
 // New game: a walled playfield, the first tubes and the "Start" banner.
 #include "field/new_game.h"
 
+#include "core/random.h"
+#include "core/state.h"
 #include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
-#include "game/over.h"
-#include "game/random.h"
-#include "game/state.h"
+#include "game/banner.h"
 #include "game/tubes.h"
 #include "settings/prefs.h"
 

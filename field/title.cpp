@@ -1,12 +1,12 @@
 // The title screen: a random scatter of bricks for the title balls to roll over.
 #include "field/title.h"
 
+#include "core/random.h"
+#include "core/state.h"
+#include "core/timer.h"
 #include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
-#include "game/random.h"
-#include "game/state.h"
-#include "game/timer.h"
 
 void Title()
 {

@@ -1,15 +1,15 @@
 // Balls: how they enter, move and break armour and bricks, and when they are lost.
 #include "game/balls.h"
 
+#include "core/random.h"
+#include "core/seams.h"
+#include "core/state.h"
 #include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
 #include "game/items.h"
 #include "game/occupancy.h"
-#include "game/random.h"
 #include "game/score.h"
-#include "game/seams.h"
-#include "game/state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Balls: the occupancy check, the movement step, and the title and play spawns and passes.
 #pragma once
-#include "game/state.h"
+#include "core/state.h"
 
 // True when a live ball stands at (x, y). During a ball pass it asks a count of balls per
 // cell; it gives exactly the answer of the plain scan below.

@@ -1,9 +1,9 @@
 // Diggers: walk straight across, five ticks per brick, spikes behind them by kind.
 #include "game/diggers.h"
 
+#include "core/random.h"
+#include "core/state.h"
 #include "draw/sheet.h"
-#include "game/random.h"
-#include "game/state.h"
 
 namespace {
 

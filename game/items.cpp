@@ -1,12 +1,12 @@
 // Items: spikes, apple, diamond, heart, capsule, egg and star, where they appear and what they do.
 #include "game/items.h"
 
+#include "core/random.h"
+#include "core/state.h"
 #include "draw/sheet.h"
 #include "game/balls.h"
 #include "game/occupancy.h"
-#include "game/random.h"
 #include "game/score.h"
-#include "game/state.h"
 #include "game/tubes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Items: placing them, the random item of a play tick, and what each does to a ball.
 #pragma once
-#include "game/state.h"
+#include "core/state.h"
 
 // ccEmpty places a random item from ItemTable; any other code is placed as it is, in a random
 // cell that holds no tube.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "game/state.h"
+#include "core/state.h"
 
 namespace {
 

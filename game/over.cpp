@@ -1,29 +1,15 @@
-// The banner and the end of a game: the high score and the game-over texts.
+// The end of a game: the high score and the game-over texts.
 #include "game/over.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "core/state.h"
 #include "draw/draw.h"
-#include "game/state.h"
 
 namespace {
 int Len(const char* s) { return static_cast<int>(std::strlen(s)); }
 }  // namespace
-
-void PostBanner(const char* text)
-{
-    std::snprintf(mes, sizeof mes, "%s", text);
-    me = 12;
-}
-
-void Banner()
-{
-    if (me == 0)
-        return;
-    --me;
-    Prin((WX - Len(mes)) / 2, WY / 2, mes);
-}
 
 void CheckOver()
 {

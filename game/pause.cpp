@@ -1,7 +1,7 @@
 // The Pause command.
 #include "game/pause.h"
 
-#include "game/state.h"
+#include "core/state.h"
 
 void Pause()
 {

@@ -1,8 +1,8 @@
 // The score and the power a ball wins or loses; items add theirs where they act (game/items.cpp).
 #include "game/score.h"
 
-#include "game/over.h"
-#include "game/state.h"
+#include "core/state.h"
+#include "game/banner.h"
 
 void Reward(TBallKind kind)
 {

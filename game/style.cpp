@@ -1,8 +1,8 @@
 // The wall style: every 200 score units the bricks take the next of 16 looks.
 #include "game/style.h"
 
+#include "core/state.h"
 #include "draw/sheet.h"
-#include "game/state.h"
 
 void StepStyle()
 {

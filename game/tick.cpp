@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/state.h"
 #include "draw/changes.h"
 #include "draw/draw.h"
 #include "game/balls.h"
+#include "game/banner.h"
 #include "game/diggers.h"
 #include "game/items.h"
 #include "game/over.h"
-#include "game/state.h"
 #include "game/style.h"
 
 namespace {

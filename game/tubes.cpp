@@ -2,13 +2,13 @@
 // refilled when fewer than two are left.
 #include "game/tubes.h"
 
+#include "core/random.h"
+#include "core/state.h"
 #include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
 #include "game/items.h"
-#include "game/random.h"
 #include "game/score.h"
-#include "game/state.h"
 #include "settings/prefs.h"
 
 namespace {

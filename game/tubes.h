@@ -1,6 +1,6 @@
 // Tubes: placing them (with their armour), a tube taking a ball, and the refill.
 #pragma once
-#include "game/state.h"
+#include "core/state.h"
 
 // One random cell of the area tubes and items are placed in, columns 1 .. WX-2 and rows
 // 2 .. WY-3: the column is drawn before the row.

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "game/seams.h"
-#include "game/state.h"
+#include "core/seams.h"
+#include "core/state.h"
 #include "settings/location.h"
 #include "settings/lock.h"
 #include "settings/prefs.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
+#include "core/seams.h"
 
 struct TSettingsFiles {
     std::string load;    // read at start; empty: none, the defaults stand

@@ -1,9 +1,10 @@
 // The options dialog's effect on the settings and the timer.
 #include "settings/options.h"
 
-#include "game/state.h"
-#include "game/timer.h"
-#include "settings/memory.h"
+#include "core/state.h"
+#include "core/timer.h"
+#include "platform/memory.h"
+#include "settings/field_fits.h"
 #include "settings/prefs.h"
 
 TTell TellPlayer;

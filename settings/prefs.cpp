@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "game/seams.h"
+#include "core/seams.h"
 #include "settings/save_fault.h"
 
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
 
 // "dir/name" -> "dir/.name"; no directory part means the current folder.
 std::string SettingsPath(const std::string& argv0);
@@ -44,7 +44,7 @@ bool SavePrefsAt(int folder, const std::string& path, const std::int32_t p[5], T
 // other copy's save in progress.
 constexpr int LeftoverSeconds = 60;
 
-// The dialog's ranges; the field sizes are MinFieldSize .. MaxFieldSize (game/state.h).
+// The dialog's ranges; the field sizes are MinFieldSize .. MaxFieldSize (core/state.h).
 constexpr int MinInterval = 1, MaxInterval = 1000;  // ms
 constexpr int MinTubes = 1, MaxTubes = 100;         // per refill
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "settings/prefs.h"
 
 void LoadOnStart(const std::string& path)

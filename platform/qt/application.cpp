@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/seams.h"
+#include "core/seams.h"
 #include "platform/qt/peers.h"
 #include "version.h"
 

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "tests/window/window_peers.h"
 
 namespace {

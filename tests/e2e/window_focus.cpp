@@ -12,9 +12,10 @@
 #include <functional>
 #include <string>
 
-#include "game/seams.h"
-#include "game/state.h"
-#include "settings/memory.h"
+#include "core/seams.h"
+#include "core/state.h"
+#include "platform/memory.h"
+#include "settings/field_fits.h"
 #include "tests/window/window_peers.h"
 
 namespace {

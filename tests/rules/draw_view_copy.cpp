@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "core/seams.h"
 #include "draw/changes.h"
-#include "game/seams.h"
 #include "tests/support/game_scene.h"
 
 namespace {

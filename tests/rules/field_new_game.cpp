@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "tests/support/game_scene.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 
+#include "core/random.h"
 #include "game/balls.h"
-#include "game/random.h"
 #include "tests/support/game_scene.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "core/random.h"
 #include "game/balls.h"
-#include "game/random.h"
 #include "tests/support/game_scene.h"
 
 namespace {

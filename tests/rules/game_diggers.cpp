@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "core/random.h"
 #include "game/diggers.h"
-#include "game/random.h"
 #include "tests/support/game_scene.h"
 
 namespace {

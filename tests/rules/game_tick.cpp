@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/seams.h"
 #include "draw/changes.h"
 #include "draw/draw.h"
-#include "game/seams.h"
 
 #include "tests/support/game_scene.h"
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
-#include "game/state.h"
+#include "core/seams.h"
+#include "core/state.h"
 #include "settings/close.h"
 #include "settings/location.h"
 #include "settings/lock.h"

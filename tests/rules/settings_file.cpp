@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
+#include "core/seams.h"
 #include "settings/prefs.h"
 #include "settings/save_fault.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
+#include "core/seams.h"
 #include "settings/close.h"
 #include "settings/location.h"
 #include "settings/prefs.h"

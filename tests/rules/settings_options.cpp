@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/input.h"
-#include "game/seams.h"
-#include "settings/memory.h"
+#include "core/seams.h"
+#include "platform/memory.h"
+#include "session/input.h"
+#include "settings/field_fits.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
 #include "tests/support/rules_fixture.h"

@@ -8,7 +8,7 @@ class QWidget;
 
 #include "app/form1.h"
 #include "app/startup.h"
-#include "game/state.h"
+#include "core/state.h"
 #include "tests/support/rules_fixture.h"
 
 // Constructs Form1 (and FrmOption) as start-up does, but with these settings instead of the

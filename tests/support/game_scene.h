@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
+#include "core/snapshot.h"
+#include "core/state.h"
 #include "draw/draw.h"
 #include "draw/sheet.h"
 #include "draw/surfaces.h"
@@ -12,9 +15,6 @@
 #include "field/title.h"
 #include "game/diggers.h"
 #include "game/items.h"
-#include "game/random.h"
-#include "game/snapshot.h"
-#include "game/state.h"
 #include "game/tick.h"
 #include "tests/support/rules_fixture.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
+#include "core/seams.h"
+#include "core/state_list.h"
+#include "core/timer.h"
 #include "draw/draw.h"
 #include "draw/surfaces.h"
-#include "field/start.h"
-#include "game/random.h"
-#include "game/seams.h"
-#include "game/state_list.h"
-#include "game/timer.h"
+#include "session/start.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
 #include "tools/sheetgen/art.h"

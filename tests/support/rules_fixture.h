@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "platform/canvas.h"
 
 using Prefs = std::array<std::int32_t, 5>;

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/frm_option.h"
+#include "core/seams.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
-#include "platform/printable.h"
 #include "demo/steps.h"
-#include "game/seams.h"
+#include "platform/printable.h"
 #include "settings/save_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scratch.h"

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "app/frm_option.h"
+#include "core/seams.h"
 #include "demo/hooks.h"
 #include "demo/play.h"
 #include "demo/record.h"
 #include "demo/script.h"
 #include "demo/steps.h"
-#include "game/seams.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scratch.h"

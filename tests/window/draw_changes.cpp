@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "app/frm_option.h"
+#include "core/random.h"
+#include "core/seams.h"
 #include "draw/changes.h"
-#include "game/random.h"
-#include "game/seams.h"
 #include "tests/support/fixture.h"
-#include "tests/support/hash.h"
 #include "tests/support/game_scene.h"
+#include "tests/support/hash.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ private:
         mo = moTitle;
         rng.seed(seed);
         Srand(seed);
-        Form1->Title();
+        Title();
         Form1->Timer1->SetEnabled(false);  // only this test ticks
         // Whatever the last run left on the view: the first tick copies whole surfaces either way.
         ResetChanges();

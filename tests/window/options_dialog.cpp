@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "app/frm_option.h"
-#include "game/seams.h"
+#include "core/seams.h"
+#include "platform/memory.h"
 #include "platform/qt/peers.h"
-#include "settings/memory.h"
+#include "settings/field_fits.h"
 #include "settings/prefs.h"
 #include "settings/save_fault.h"
 #include "tests/support/fixture.h"

@@ -1,7 +1,7 @@
 // Pointer input: starting a game, toggling bricks by press and drag, leaving game over.
 #include <gtest/gtest.h>
 
-#include "game/random.h"
+#include "core/random.h"
 #include "tests/support/fixture.h"
 #include "tests/support/game_scene.h"
 
@@ -172,7 +172,7 @@ TEST_F(Pointer, GameOverPressCountsOnlyOnceTheWaitHasRunOut)
 
 TEST_F(Pointer, PressOnTheTitleStartsAGameAndEditsNothing)
 {
-    Form1->Title();
+    Title();
     sxx = syy = 0;
     Srand(4);
     Down(In(6), In(6));
@@ -180,7 +180,7 @@ TEST_F(Pointer, PressOnTheTitleStartsAGameAndEditsNothing)
     // The same game drawn again from the same seed: the press changed no cell.
     const std::vector<TCellCode> made(g1, g1 + WX * WY);
     Srand(4);
-    Form1->Shoki();
+    Shoki();
     EXPECT_EQ(std::vector<TCellCode>(g1, g1 + WX * WY), made);
     // The button still held: the first move, even in the same cell, toggles it.
     const TCellCode under = At(6, 6);
@@ -194,7 +194,7 @@ TEST_F(Pointer, PressOnTheTitleStartsAGameAndEditsNothing)
 TEST_F(Pointer, FirstMoveOnTheLastCellOfThePreviousGameTogglesNothing)
 {
     Down(In(6), In(6));  // the previous game's last accepted cell
-    Form1->Title();
+    Title();
     Down(In(6), In(6));
     ASSERT_EQ(mo, moPlay);
     const TCellCode under = At(6, 6);
@@ -205,7 +205,7 @@ TEST_F(Pointer, FirstMoveOnTheLastCellOfThePreviousGameTogglesNothing)
 TEST_F(Pointer, PressAnywhereOnTheTitleStartsAGame)
 {
     for (int x : {0, SCX - 1, -5}) {
-        Form1->Title();
+        Title();
         Down(x, x < 0 ? 9999 : 3);
         EXPECT_EQ(mo, moPlay);
     }

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
+#include "core/seams.h"
+#include "field/new_game.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
@@ -49,7 +50,7 @@ TEST_P(StartupClamps, SizeAndIntervalAreClampedAndTheRecordKeepsWhatWasLoaded)
     EXPECT_EQ(mo, moTitle);
 
     // New game and the tube placement take at most 100 tubes, none for a count of 0 or less.
-    Form1->Shoki();
+    Shoki();
     EXPECT_EQ(mo, moPlay);
     EXPECT_LE(ik, 8);
     if (c.loaded[4] <= 0) {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/state.h"
 #include "draw/sheet.h"
-#include "game/state.h"
 
 namespace {
 

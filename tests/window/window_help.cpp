@@ -16,7 +16,8 @@
 #include <set>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
+#include "field/new_game.h"
 #include "tests/window/window_peers.h"
 #include "version.h"
 
@@ -132,7 +133,7 @@ TEST(HelpMenu, HowToPlayShowsTheTextAndThePictureAndEscClosesIt)
 {
     MakeForm();
     ShowMain();
-    Form1->Shoki();
+    Shoki();
     CountTicks();
     const QImage committed =
         QImage(QString(PEBBLORAMA_SOURCE_DIR) + "/docs/how-to-play.png").convertToFormat(QImage::Format_RGB32);
@@ -172,7 +173,7 @@ TEST(HelpMenu, AboutNamesTheVersionTheLicenceAndTheGame)
 {
     MakeForm();
     ShowMain();
-    Form1->Shoki();
+    Shoki();
     Form1->Pause1Click(nullptr);
     CountTicks();
     WithModal([] { Action(Form1->About1)->trigger(); },

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/seams.h"
+#include "core/seams.h"
 #include "tests/window/window_peers.h"
 
 namespace {

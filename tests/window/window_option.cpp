@@ -13,8 +13,8 @@
 #include <cctype>
 
 #include "app/frm_option.h"
-#include "game/seams.h"
-#include "game/state.h"
+#include "core/seams.h"
+#include "core/state.h"
 #include "tests/window/window_peers.h"
 
 namespace {

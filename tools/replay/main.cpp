@@ -11,9 +11,9 @@
 #include "app/form1.h"
 #include "app/frm_option.h"
 #include "app/startup.h"
+#include "core/state.h"
 #include "demo/script.h"
 #include "demo/trace.h"
-#include "game/state.h"
 #include "tools/replay/shots.h"
 
 namespace {

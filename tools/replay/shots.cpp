@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "game/state.h"
+#include "core/state.h"
 
 namespace {
 

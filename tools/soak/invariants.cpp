@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/state_list.h"
+#include "core/state_list.h"
 
 namespace {
 

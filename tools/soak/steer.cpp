@@ -2,7 +2,7 @@
 
 #include <queue>
 
-#include "game/state.h"
+#include "core/state.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <random>
 #include <vector>
 
+#include "core/random.h"
+#include "core/seams.h"
+#include "core/snapshot.h"
+#include "core/state.h"
 #include "draw/changes.h"
 #include "draw/surfaces.h"
 #include "game/balls.h"
-#include "game/random.h"
-#include "game/seams.h"
-#include "game/snapshot.h"
-#include "game/state.h"
 #include "game/tick.h"
 #include "tests/support/hash.h"
 #include "tests/support/rules_fixture.h"

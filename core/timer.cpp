@@ -1,4 +1,4 @@
-#include "game/timer.h"
+#include "core/timer.h"
 
 TTickTimer TickTimer;
 

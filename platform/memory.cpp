@@ -1,4 +1,4 @@
-#include "settings/memory.h"
+#include "platform/memory.h"
 
 #include <sys/resource.h>
 
@@ -7,14 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/seams.h"
-#include "game/state.h"
-#include "settings/prefs.h"
+#include "core/seams.h"
 
 namespace {
-
-// Room beyond the surfaces: the toolkit, the fonts, the window's backing store on a large screen.
-constexpr std::uint64_t Headroom = std::uint64_t{256} << 20;
 
 std::string Slurp(const std::string& path)
 {
@@ -117,15 +112,6 @@ TMemoryFacts ReadMemoryFacts(const std::string& root)
     return f;
 }
 
-std::uint64_t FieldMemory(int wx, int wy)
-{
-    const std::uint64_t cells = static_cast<std::uint64_t>(std::max(wx, 0)) * static_cast<std::uint64_t>(std::max(wy, 0));
-    const std::uint64_t surface = cells * Cell * Cell * 4;
-    // The map and the change marks a byte a cell; two lists of a third of the cells, 4 bytes each.
-    const std::uint64_t bookkeeping = cells * 2 + 2 * (cells / 3 + 1) * 4;
-    return 3 * surface + bookkeeping + Headroom;
-}
-
 std::uint64_t MemoryLeft(const TMemoryFacts& f, std::uint64_t freed)
 {
     auto plus = [](std::uint64_t a, std::uint64_t b) { return a > TMemoryFacts::Unlimited - b ? TMemoryFacts::Unlimited : a + b; };
@@ -133,29 +119,4 @@ std::uint64_t MemoryLeft(const TMemoryFacts& f, std::uint64_t freed)
     const std::uint64_t address = Less(f.addressLimit, f.addressUsed - std::min(f.addressUsed, freed));
     const std::uint64_t group = Less(f.groupLimit, f.groupUsed - std::min(f.groupUsed, freed));
     return std::min({free, address, group});
-}
-
-bool FieldFits(int wx, int wy, std::uint64_t left)
-{
-    std::int32_t defaults[PrefCount];
-    DefaultPrefs(defaults);
-    const std::uint64_t need = FieldMemory(wx, wy);
-    return need <= left || need <= FieldMemory(defaults[2], defaults[3]);
-}
-
-std::string MemoryText(std::uint64_t bytes)
-{
-    constexpr std::uint64_t Mega = 1000 * 1000, Giga = 1000 * Mega;
-    char text[32];
-    if (bytes >= Giga)
-        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes) / static_cast<double>(Giga));
-    else
-        std::snprintf(text, sizeof text, "%llu MB", static_cast<unsigned long long>(bytes / Mega));
-    return text;
-}
-
-std::string NoRoomMessage(int wx, int wy, std::uint64_t need, std::uint64_t left)
-{
-    return "A playfield of " + std::to_string(wx) + " x " + std::to_string(wy) + " cells needs " + MemoryText(need) +
-           " of memory; " + MemoryText(left) + " is available.";
 }

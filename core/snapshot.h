@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "core/state.h"
 
 class TStateSnapshot {
 public:

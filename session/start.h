@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/timer.h"
 #include "draw/surfaces.h"
-#include "game/timer.h"
 #include "settings/options.h"
 
 // Where a start takes its settings and its seed from: the settings file and the clock in the

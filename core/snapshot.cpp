@@ -1,11 +1,11 @@
-#include "game/snapshot.h"
+#include "core/snapshot.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
-#include "game/state_list.h"
+#include "core/state_list.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // A game's start, written once for the window and the rules' tests.
-#include "field/start.h"
+#include "session/start.h"
 
 #include <ctime>
 #include <stdexcept>
 
+#include "core/random.h"
+#include "core/state.h"
 #include "draw/changes.h"
 #include "draw/draw.h"
 #include "field/title.h"
-#include "game/random.h"
-#include "game/state.h"
 #include "platform/canvas.h"
-#include "settings/memory.h"
+#include "platform/memory.h"
+#include "settings/field_fits.h"
 #include "settings/prefs.h"
 
 namespace {

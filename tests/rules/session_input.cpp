@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/input.h"
+#include "session/input.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
 #include "tests/support/game_scene.h"

@@ -1,14 +1,14 @@
 // The one way a player's input reaches the rules.
-#include "game/input.h"
+#include "session/input.h"
 
-#include "field/pointer.h"
+#include "core/random.h"
+#include "core/seams.h"
+#include "core/state.h"
+#include "core/timer.h"
 #include "field/title.h"
 #include "game/pause.h"
-#include "game/random.h"
-#include "game/seams.h"
-#include "game/state.h"
 #include "game/tick.h"
-#include "game/timer.h"
+#include "session/pointer.h"
 #include "settings/close.h"
 #include "settings/prefs.h"
 

@@ -1,10 +1,10 @@
 // Pointer input: the left button starts a game, toggles bricks, and leaves game over.
-#include "field/pointer.h"
+#include "session/pointer.h"
 
+#include "core/state.h"
 #include "draw/sheet.h"
 #include "field/new_game.h"
 #include "field/title.h"
-#include "game/state.h"
 
 namespace {
 // Truncates toward zero, so -1 .. -23 snap to 0 like 0 .. 23.

@@ -1,8 +1,8 @@
 // Tubes, armour and items placed at random cells.
 #include <gtest/gtest.h>
 
+#include "core/random.h"
 #include "game/items.h"
-#include "game/random.h"
 #include "game/tubes.h"
 #include "tests/support/game_scene.h"
 

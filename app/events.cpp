@@ -1,15 +1,10 @@
-// The main window's event handlers, each handing its event to the game as an input, and its
-// drawing methods, each forwarding to its rule.
+// The main window's event handlers, each handing its event to the game as an input.
 #include "app/form1.h"
 
 #include <iterator>
 
+#include "core/state.h"
 #include "demo/hooks.h"
-#include "draw/draw.h"
-#include "field/new_game.h"
-#include "field/pointer.h"
-#include "field/title.h"
-#include "game/state.h"
 
 void TForm1::Input(const TInput& in)
 {
@@ -59,15 +54,3 @@ void TForm1::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 {
     Input(TInput::Move(X, Y, Shift.Contains(ssLeft)));
 }
-
-void TForm1::BitBlt(TCanvas* dest, int x, int y, int w, int h, TCanvas* src, int sx, int sy, TCopyMode mode)
-{
-    ::BitBlt(dest, x, y, w, h, src, sx, sy, mode);
-}
-
-void TForm1::PatBlt(TCanvas* dest, int x, int y, int w, int h) { ::PatBlt(dest, x, y, w, h); }
-void TForm1::Prin(int x, int y, const char* text) { ::Prin(x, y, text); }
-void TForm1::PutSc() { ::PutSc(); }
-void TForm1::PutChr(int x, int y) { ::PutChr(x, y); }
-void TForm1::Title() { ::Title(); }
-void TForm1::Shoki() { ::Shoki(); }

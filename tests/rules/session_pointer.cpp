@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "field/pointer.h"
+#include "session/pointer.h"
 #include "tests/support/game_scene.h"
 
 namespace {

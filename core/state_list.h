@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "game/state.h"
+#include "core/state.h"
 
 // Calls v once per global of state.h, in the order the replay trace writes them:
 //   v.Value(name, x)             a counter, flag or mode

@@ -1,4 +1,4 @@
-#include "game/state.h"
+#include "core/state.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 // The Reset and Pause commands in every mode, with Pause's check mark.
 #include <gtest/gtest.h>
 
-#include "game/snapshot.h"
+#include "core/snapshot.h"
 #include "tests/support/fixture.h"
 #include "tests/support/game_scene.h"
 
@@ -11,7 +11,7 @@ TEST(Menu, ResetReturnsToTheTitleFromEveryModeWithoutScoring)
 {
     MakeForm(1, {40, 100, 24, 20, 5});
     for (TGameMode m : {moTitle, moPlay, moOver, moPause}) {
-        Form1->Shoki();
+        Shoki();
         mo = m;
         sc = 999;
         pw = 0;
@@ -32,7 +32,7 @@ TEST(Menu, ResetReturnsToTheTitleFromEveryModeWithoutScoring)
 TEST(Menu, PauseTogglesPlayAndPauseWithTheCheckMark)
 {
     MakeForm(1);
-    Form1->Shoki();
+    Shoki();
     EXPECT_FALSE(Form1->Pause1->Checked());
     Form1->Pause1Click(nullptr);
     EXPECT_EQ(mo, moPause);
@@ -56,14 +56,14 @@ TEST(Menu, PauseDoesNothingOnTheTitleOrAfterGameOver)
 TEST(Menu, ResetDuringPauseKeepsTheCheckMarkUntilTheNextGamesPause)
 {
     MakeForm(1);
-    Form1->Shoki();
+    Shoki();
     Form1->Pause1Click(nullptr);
     ASSERT_TRUE(Form1->Pause1->Checked());
     Form1->Reset1Click(nullptr);
     EXPECT_EQ(mo, moTitle);
     EXPECT_TRUE(pausemark);
     EXPECT_TRUE(Form1->Pause1->Checked());
-    Form1->Shoki();
+    Shoki();
     Form1->Pause1Click(nullptr);
     EXPECT_EQ(mo, moPause);
     EXPECT_TRUE(Form1->Pause1->Checked());
@@ -75,7 +75,7 @@ TEST(Menu, ResetDuringPauseKeepsTheCheckMarkUntilTheNextGamesPause)
 TEST(Menu, ResetDuringGameOverActsLikeTheClick)
 {
     MakeForm(1);
-    Form1->Shoki();
+    Shoki();
     pw = 0;
     Tick();
     ASSERT_EQ(mo, moOver);
@@ -92,7 +92,7 @@ TEST(Menu, ResetDuringGameOverActsLikeTheClick)
 TEST(Menu, ASnapshotTakesThePauseMarkAndTheSettingsPaths)
 {
     MakeForm(1);
-    Form1->Shoki();
+    Shoki();
     Form1->Pause1Click(nullptr);
     fi_ini = "/config/game/settings";
     SettingsFolder = "/config/game";

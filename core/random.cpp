@@ -1,8 +1,8 @@
-#include "game/random.h"
+#include "core/random.h"
 
 #include <cstdint>
 
-#include "game/state.h"
+#include "core/state.h"
 
 TRandom rnd;
 

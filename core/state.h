@@ -93,7 +93,7 @@ extern std::uint32_t prefSet;  // bit i: this run's options dialog stored a new 
 extern std::uint8_t intim;  // set while a tick runs
 
 // Random generator: the words of its additive feedback and where it stands in them
-// (game/random.cpp). State like the rest, so a snapshot puts the draws to come back too.
+// (core/random.cpp). State like the rest, so a snapshot puts the draws to come back too.
 constexpr int RandWords = 31;
 struct TRandom {
     std::uint32_t r[RandWords];

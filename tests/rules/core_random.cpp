@@ -1,7 +1,7 @@
 // The game's generator draws glibc's rand() sequence, whatever C library it runs on.
 #include <gtest/gtest.h>
 
-#include "game/random.h"
+#include "core/random.h"
 
 namespace {
 
