@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "core/state.h"
@@ -18,6 +20,8 @@ constexpr int GridCells = (MaxFieldSize + 2) * MaxFieldSize;
 std::uint16_t grid[GridCells];
 int counted[BallSlots];  // the grid cell slot i is counted in, or -1
 bool gridOn;
+bool checking;
+std::string fault;
 
 // The grid cell of a position, or -1 when it has none: off the grid, or not on a cell corner.
 int GridCell(int x, int y)
@@ -76,8 +80,23 @@ BallPass::BallPass(bool count)
 
 BallPass::~BallPass()
 {
-    if (mine)
-        GridOff();
+    if (!mine)
+        return;
+#ifdef PEBBLORAMA_CHECK_BALL_COUNT
+    constexpr bool always = true;
+#else
+    constexpr bool always = false;
+#endif
+    if (always || checking) {
+        const std::string wrong = CountMismatch();
+        if (!wrong.empty() && always) {
+            std::fprintf(stderr, "ball pass: the count does not match the ball table: %s\n", wrong.c_str());
+            std::abort();
+        }
+        if (fault.empty())
+            fault = wrong;
+    }
+    GridOff();
 }
 
 void Moved(int i)
@@ -102,3 +121,49 @@ std::optional<bool> Occupied(int x, int y)
     const int k = GridCell(x, y);
     return k >= 0 && grid[k] > 0;
 }
+
+std::string CountMismatch()
+{
+    if (!gridOn)
+        return "";
+    std::string wrong;
+    const auto note = [&wrong](int i, const char* what) {
+        if (wrong.empty())
+            wrong = "slot " + std::to_string(i) + " at " + std::to_string(tx[i]) + "," + std::to_string(ty[i]) + ": " + what;
+    };
+    // Each live ball takes one off its cell's count, which must not run out; a count left over
+    // where a slot was counted stands for no live ball. The counts are put back after.
+    static int took[BallSlots];
+    for (int i = 0; i < BallSlots; ++i) {
+        took[i] = -1;
+        if (t[i] == bkNone) {
+            if (counted[i] >= 0)
+                note(i, "freed, still counted");
+            continue;
+        }
+        const int k = GridCell(tx[i], ty[i]);
+        if (k < 0)
+            note(i, "live where the grid has no cell");
+        else if (grid[k] == 0)
+            note(i, "live, not counted in its cell");
+        else
+            --grid[took[i] = k];
+        if (counted[i] != k)
+            note(i, "counted in another cell");
+    }
+    for (int i = 0; i < BallSlots; ++i)
+        if (counted[i] >= 0 && grid[counted[i]] != 0)
+            note(i, "counted where no live ball stands");
+    for (const int k : took)
+        if (k >= 0)
+            ++grid[k];
+    return wrong;
+}
+
+void CheckEveryPass(bool on)
+{
+    checking = on;
+    fault.clear();
+}
+
+const std::string& CountFault() { return fault; }

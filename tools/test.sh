@@ -1,6 +1,6 @@
 #!/bin/sh
-# What `make test` runs: every test in $BUILD, the rules' tests again in $NOQT_BUILD, configured
-# without Qt, the unit, window and replay tests again in the sanitizer build $ASAN_BUILD, then
+# What `make test` runs: every test in $BUILD, the rules' tests and the golden games again in
+# $NOQT_BUILD, configured without Qt, the unit, window and replay tests again in the sanitizer build $ASAN_BUILD, then
 # the settings-file fuzzer and the soak there. The long output
 # goes to log files in $BUILD/test-logs; the end is a short summary with the totals.
 # Every stage runs even when one before it failed; the exit code is 1 when anything failed.
@@ -121,11 +121,12 @@ step configure.log "configuring $BUILD" cmake --preset default -B "$BUILD" -DPEB
 
 ctest_stage "$BUILD/, every test (unit, window, replay, end-to-end under Xvfb, install)" \
     "$BUILD" build.log ctest.log ctest --output-on-failure -j "$JOBS"
-# The rules and their tests stand without Qt: the preset forbids looking for it, and the cache
-# must not know it either. It builds only the rules, so it costs little, less with the cache.
+# The rules, their tests, the replay driver and the soak stand without Qt: the preset forbids
+# looking for it, and the cache must not know it either. It builds no window, so it costs
+# little, less with the cache.
 if step noqt-configure.log "configuring $NOQT_BUILD" cmake --preset noqt -B "$NOQT_BUILD" &&
     ! grep -q '^Qt6' "$NOQT_BUILD/CMakeCache.txt"; then
-    ctest_stage "$NOQT_BUILD/, the rules' tests without Qt" \
+    ctest_stage "$NOQT_BUILD/, the rules' tests and the golden games without Qt" \
         "$NOQT_BUILD" noqt-build.log noqt-ctest.log ctest --output-on-failure -j "$JOBS"
 else
     failed=$((failed + 1))

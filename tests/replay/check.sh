@@ -9,8 +9,6 @@ out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-# Qt wants a private runtime folder, which root has none of outside a login session.
-mkdir -m 700 "$out/runtime" && export XDG_RUNTIME_DIR="$out/runtime"
 timeout -k 5 240 "$driver" --shots "$out" < "$script" > "$out/trace.jsonl" || { echo "the driver failed on $script"; exit 1; }
 if ! cmp -s "$want" "$out/trace.jsonl"; then
   line=$(cmp "$want" "$out/trace.jsonl" 2>&1 | sed -n 's/.* line \([0-9]*\).*/\1/p')

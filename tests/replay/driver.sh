@@ -8,8 +8,6 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-# Qt wants a private runtime folder, which root has none of outside a login session.
-mkdir -m 700 "$tmp/runtime" && export XDG_RUNTIME_DIR="$tmp/runtime"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 

@@ -1,5 +1,6 @@
 // The count of balls per cell that checkT asks during a ball pass must give exactly the plain
-// scan's answers: whole ticks on random crowded states come out the same either way.
+// scan's answers: whole ticks on random crowded states come out the same either way, and every
+// pass ends with its count matching the ball table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "draw/changes.h"
 #include "draw/surfaces.h"
 #include "game/balls.h"
+#include "game/occupancy.h"
 #include "game/tick.h"
 #include "tests/support/hash.h"
 #include "tests/support/rules_fixture.h"
@@ -101,6 +103,7 @@ void AgreeOnRandomStates(TGameMode mode, int prefTubes)
     Surface[1] = Surfaces.background;
     Surface[2] = Surfaces.sheet;
     Surface[3] = Surfaces.view;
+    CheckEveryPass(true);
     std::mt19937 rng(11);
     TStateSnapshot start;
     Pictures pictures;
@@ -121,7 +124,9 @@ void AgreeOnRandomStates(TGameMode mode, int prefTubes)
         Seams.useBallGrid = true;
         ASSERT_TRUE(after[0] == after[1]) << "state " << n << " came out differently with the grid";
         ASSERT_FALSE(after[0].state == start) << "state " << n << ": the ticks did nothing";
+        ASSERT_EQ(CountFault(), "") << "state " << n;
     }
+    CheckEveryPass(false);
 }
 
 }  // namespace
@@ -146,4 +151,40 @@ TEST(BallGrid, OutsideAPassCheckTSeesTheTablesAsTheyAre)
         const int y = Cell * static_cast<int>(rng() % 22) - Cell;
         ASSERT_EQ(checkT(x, y), checkTScan(x, y)) << x << "," << y;
     }
+}
+
+// Inside a pass, a ball moved, freed or brought to life without telling the count is found,
+// and telling it puts the count right; each case is told before the pass ends, which the
+// sanitizer build would otherwise stop at.
+TEST(BallGrid, AMoveNotReportedIsFound)
+{
+    struct Case {
+        const char* what;
+        void (*unreported)();
+        void (*report)();
+        const char* found;
+    };
+    const Case cases[] = {
+        {"moved a cell down", [] { ty[0] += Cell; }, [] { Moved(0); }, "slot 0 at 48,72: live, not counted in its cell"},
+        {"moved onto another ball", [] { tx[0] = tx[1]; }, [] { Moved(0); }, "slot 0 at 96,48: counted in another cell"},
+        {"freed", [] { t[1] = bkNone; }, [] { Freed(1); }, "slot 1 at 96,48: freed, still counted"},
+        {"brought to life", [] { t[2] = bkRed; }, [] { Moved(2); }, "slot 2 at 144,48: live, not counted in its cell"},
+    };
+    for (const Case& c : cases) {
+        MakeGame(5);
+        for (int i = 0; i < 3; ++i) {
+            t[i] = i < 2 ? bkGrey : bkNone;
+            tx[i] = Cell * (2 + 2 * i);
+            ty[i] = Cell * 2;
+        }
+        const BallPass pass(true);
+        EXPECT_EQ(CountMismatch(), "") << c.what << ": before";
+        c.unreported();
+        EXPECT_EQ(CountMismatch(), c.found) << c.what;
+        c.report();
+        EXPECT_EQ(CountMismatch(), "") << c.what << ": once told";
+    }
+    // Outside a pass there is no count to hold to the table.
+    ty[0] += Cell;
+    EXPECT_EQ(CountMismatch(), "");
 }

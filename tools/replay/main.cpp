@@ -1,5 +1,5 @@
-// pebblorama-replay: plays a script on the real main window, offscreen, and prints the game
-// state after every command as one JSON line.
+// pebblorama-replay: plays a script on the rules alone and prints the game state after every
+// command as one JSON line. pebblorama-replay-window plays it in the real main window, offscreen.
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,12 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/form1.h"
-#include "app/frm_option.h"
-#include "app/startup.h"
-#include "core/state.h"
 #include "demo/script.h"
 #include "demo/trace.h"
+#include "session/input.h"
+#include "tools/replay/place.h"
 #include "tools/replay/shots.h"
 
 namespace {
@@ -96,17 +94,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Trace trace;
     int code = 0;
     int line = 0;  // the command running, for a message when it throws
     std::size_t at = 0;
     std::int64_t tick = 0;
     try {
-        Application->Initialize(argc, argv);
-        Startup = HeaderStartup(script);
-        Application->CreateForm(Form1);
-        Application->CreateForm(FrmOption);
+        StartPlace(argc, argv, HeaderStartup(script));
         trace.Line("start");
         for (; at < script.body.size(); ++at) {
             const Command c = script.body[at];
@@ -128,7 +122,6 @@ int main(int argc, char** argv)
     }
     trace.Flush();
     std::fflush(stdout);
-    // Without Quit: the close event, which would write the settings file, never fires.
-    Application->DestroyForms();
+    EndPlace();
     return code;
 }

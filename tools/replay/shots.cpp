@@ -1,25 +1,35 @@
 #include "tools/replay/shots.h"
 
-#include <QImage>
-
+#include <algorithm>
 #include <vector>
 
-#include "app/form1.h"
 #include "core/state.h"
+#include "draw/surfaces.h"
+#include "platform/canvas.h"
+#include "tools/replay/png.h"
 
 namespace {
 
-bool Save(TCanvas* c, const std::string& path, std::string& error)
+bool Save(const TCanvas* c, const std::string& path, std::string& error)
 {
-    // The canvas holds 0xFFRRGGBB words, which is exactly Qt's RGB32 layout.
-    const std::vector<TPixel> pixels = c->Pixels();
-    const QImage wrapped(reinterpret_cast<const uchar*>(pixels.data()), c->Width(), c->Height(),
-                         static_cast<qsizetype>(c->Width()) * 4, QImage::Format_RGB32);
-    if (!c->HasBitmap() || !wrapped.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "PNG")) {
-        error = "cannot write " + path;
-        return false;
+    bool written = false;
+    if (c && c->HasBitmap()) {
+        std::vector<TPixel> pixels(static_cast<std::size_t>(c->Width()));
+        written = WritePng(path, c->Width(), c->Height(), [&](int y, std::uint8_t* rgb) {
+            c->Read(Rect(0, y, c->Width(), y + 1), pixels.data(), pixels.size());
+            for (const TPixel p : pixels) {
+                *rgb++ = static_cast<std::uint8_t>(p >> 16);
+                *rgb++ = static_cast<std::uint8_t>(p >> 8);
+                *rgb++ = static_cast<std::uint8_t>(p);
+            }
+        });
+    } else if (c && c == Surfaces.view) {
+        // Its bitmap is made at the first presentation; the window shows black until then.
+        written = WritePng(path, SCX, SCY, [](int, std::uint8_t* rgb) { std::fill_n(rgb, 3 * static_cast<std::size_t>(SCX), 0); });
     }
-    return true;
+    if (!written)
+        error = "cannot write " + path;
+    return written;
 }
 
 }  // namespace
@@ -27,8 +37,6 @@ bool Save(TCanvas* c, const std::string& path, std::string& error)
 bool WriteShots(const std::string& dir, const std::string& name, std::string& error)
 {
     const std::string base = (dir.empty() ? std::string(".") : dir) + "/" + name;
-    return Save(Form1->Image1->Canvas(), base + "-frame.png", error) &&
-           Save(Form1->Image3->Canvas(), base + "-background.png", error) &&
-           Save(Form1->PaintBox1->Canvas(), base + "-view.png", error) &&
-           Save(Form1->Image2->Canvas(), base + "-sheet.png", error);
+    return Save(Surfaces.frame, base + "-frame.png", error) && Save(Surfaces.background, base + "-background.png", error) &&
+           Save(Surfaces.view, base + "-view.png", error) && Save(Surfaces.sheet, base + "-sheet.png", error);
 }

@@ -1,5 +1,5 @@
-// pebblorama-soak: plays the real main window offscreen for a long time with random input
-// and checks the game state after every tick and every input.
+// pebblorama-soak: plays the rules on plain canvases for a long time with random input and
+// checks the game state after every tick and every input, and the balls' count after every pass.
 //
 //   pebblorama-soak [--ticks N] [--seed S] [--jobs J]      one process per playfield size
 //   pebblorama-soak --size WxH [--ticks N] [--seed S] [--script FILE]
@@ -7,10 +7,6 @@
 // A failing run is reproduced by its size and seed; --script also writes it as a replay script.
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <QString>
-#include <QTimer>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
@@ -26,13 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/frm_option.h"
-#include "app/startup.h"
-#include "core/seams.h"
 #include "core/state.h"
+#include "game/occupancy.h"
 #include "session/input.h"
 #include "settings/prefs.h"
+#include "tools/replay/headless.h"
 #include "tools/soak/invariants.h"
 #include "tools/soak/steer.h"
 
@@ -115,7 +109,7 @@ private:
         switch (mo) {
         case moTitle:
             if (Chance(40))
-                Down(mbLeft, Coord(SCX), Coord(SCY));
+                Down(pbLeft, Coord(SCX), Coord(SCY));
             break;
         case moPlay:
             if (guided > 0) {
@@ -132,7 +126,7 @@ private:
             break;
         case moOver:
             if (Chance(8))
-                Down(mbLeft, Coord(SCX), Coord(SCY));
+                Down(pbLeft, Coord(SCX), Coord(SCY));
             break;
         case moPause:
             if (Chance(6))
@@ -155,15 +149,15 @@ private:
     {
         const int kind = Between(0, 9);
         if (kind < 4) {
-            Down(mbLeft, Coord(SCX), Coord(SCY));
+            Down(pbLeft, Coord(SCX), Coord(SCY));
         } else if (kind == 4) {
-            Down(Chance(2) ? mbRight : mbMiddle, Coord(SCX), Coord(SCY));
+            Down(Chance(2) ? pbRight : pbMiddle, Coord(SCX), Coord(SCY));
         } else if (kind == 5) {
             Move(Chance(2), Coord(SCX), Coord(SCY));
         } else {
             // A drag: a press and a stroke of moves, cell by cell or in jumps, maybe out and back.
             int x = Coord(SCX), y = Coord(SCY);
-            Down(mbLeft, x, y);
+            Down(pbLeft, x, y);
             for (int k = Between(1, 16); k > 0; --k) {
                 if (Chance(5)) {
                     x = Coord(SCX);
@@ -186,7 +180,7 @@ private:
             return;
         // A few clicks a tick, as a quick player would.
         for (std::size_t k = 0; k < route.size() && k < 3; ++k)
-            Down(mbLeft, Cell * route[k].first + Between(0, Cell - 1), Cell * route[k].second + Between(0, Cell - 1));
+            Down(pbLeft, Cell * route[k].first + Between(0, Cell - 1), Cell * route[k].second + Between(0, Cell - 1));
         stats["steering clicks"] += std::min<long long>(3, route.size());
     }
 
@@ -197,11 +191,11 @@ private:
         return static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX));
     }
 
-    void Down(TMouseButton b, int x, int y)
+    void Down(TPointerButton b, int x, int y)
     {
         static const char* names[] = {"left", "right", "middle"};
         Log("down " + std::to_string(x) + " " + std::to_string(y) + " " + names[b]);
-        Apply(TInput::Down(x, y, b == mbRight ? pbRight : b == mbMiddle ? pbMiddle : pbLeft));
+        Apply(TInput::Down(x, y, b));
         ++stats[std::string("down ") + names[b]];
         After("down");
     }
@@ -230,22 +224,25 @@ private:
         After("reset");
     }
 
-    // The options dialog, filled in as a player might type, then OK or Cancel.
+    // The options dialog, filled in as a player might type, then OK or Cancel: each field
+    // takes the text as the dialog's spin boxes do, the nearest number in its range, or the
+    // range's low end for text that is no number.
     void Dialog()
     {
         static const char* texts[] = {"", "abc", "-5", "0", "1", "2", "8", "16", "60", "100", "1000", "1001", "99999999999"};
-        auto text = [this] { return std::string(texts[Between(0, std::size(texts) - 1)]); };
-        const std::string wait = text(), w = text(), h = text(), tubes = text();
+        auto field = [this](int lo, int hi) {
+            const std::string s = texts[Between(0, std::size(texts) - 1)];
+            char* end = nullptr;
+            const long long v = std::strtoll(s.c_str(), &end, 10);
+            if (s.empty() || *end)
+                return lo;
+            return static_cast<int>(std::clamp<long long>(v, lo, hi));
+        };
+        const TOptionValues v{field(MinInterval, MaxInterval), field(MinFieldSize, MaxFieldSize),
+                              field(MinFieldSize, MaxFieldSize), field(MinTubes, MaxTubes)};
         const bool ok = Chance(4) != 0;
-        // The dialog runs its own event loop; this is the player's typing inside it.
-        QTimer::singleShot(0, [=] {
-            FrmOption->EdtWait->SetText(wait);
-            FrmOption->EdtSizeX->SetText(w);
-            FrmOption->EdtSizeY->SetText(h);
-            FrmOption->EdtTutu->SetText(tubes);
-            (ok ? FrmOption->Button1 : FrmOption->Button2)->Click();
-        });
-        Form1->Option1Click(Form1->Option1);
+        if (ok)
+            Apply(TInput::Options(v));
         for (int k = 1; k < PrefCount; ++k)
             Log("pref " + std::to_string(k) + " " + std::to_string(pref[k]));
         ++stats[ok ? "options ok" : "options cancel"];
@@ -314,7 +311,9 @@ private:
 
     bool Check(const char* after)
     {
-        const std::string broken = CheckInvariants();
+        std::string broken = CheckInvariants();
+        if (broken.empty())
+            broken = CountFault();
         if (broken.empty())
             return true;
         FlushTicks();
@@ -370,27 +369,15 @@ void SoakPrefs()
 }
 unsigned SoakSeed() { return given.seed; }
 
-// The offscreen platform's notes about what it cannot do are no news in a soak.
-void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& text)
+int Child()
 {
-    if (text.contains(QLatin1String("does not support raise")) || text.contains(QLatin1String("XDG_RUNTIME_DIR")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
-int Child(int argc, char** argv)
-{
-    qInstallMessageHandler(QuietQt);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Application->Initialize(argc, argv);
-    Seams.message = [](const std::string&) {};
-    Startup = {SoakPrefs, SoakSeed};
-    Application->CreateForm(Form1);
-    Application->CreateForm(FrmOption);
+    // Every ball pass checks its count against the ball table; the first fault fails the run.
+    CheckEveryPass(true);
+    StartHeadless({SoakPrefs, SoakSeed}, [](const std::string&) {});
     Soak soak(given);
     const int code = soak.Run();
     soak.Report();
-    Application->DestroyForms();
+    StopHeadless();
     return code;
 }
 
@@ -533,6 +520,6 @@ int main(int argc, char** argv)
     if (given.ticks < 0)
         return Usage();
     if (given.w)
-        return Child(argc, argv);
+        return Child();
     return Parent("/proc/self/exe");
 }
