@@ -23,8 +23,10 @@ configure_file(dist/${PEBBLORAMA_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dis
 set(PEBBLORAMA_PICTURE @PEBBLORAMA_PICTURE@)
 configure_file(dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6.in @ONLY)
 include(dist/manual-page.cmake)
+# The build folder's page is read where it was built (man -l build/dist/pebblorama.6): it names
+# the picture in the source tree, which is there, not under a prefix nothing was installed to.
 pebblorama_manual_page(${CMAKE_BINARY_DIR}/dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6
-  ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_DOCDIR})
+  ${CMAKE_INSTALL_PREFIX} ${CMAKE_SOURCE_DIR}/docs)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${PEBBLORAMA_ICON_SIZES})
   install(FILES assets/icon/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
