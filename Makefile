@@ -73,10 +73,12 @@ uninstall:
 	@tools/install.sh uninstall $(BUILD) "$(INSTALL_PREFIX)" "$(INSTALL_RECORDS)"
 
 # build/pebblorama_VERSION_ARCH.deb, installed under /usr, the game stripped; only the game
-# is built (plain cpack would build everything the build folder holds).
+# is built (plain cpack would build everything the build folder holds), with the package's own
+# program, which knows /usr/games alone whatever prefix `make install` configured before.
 package:
 	@tools/deps.sh package
 	@$(MAKE) game
+	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama-packaged
 	cd $(BUILD) && cpack --config CPackAsBuilt.cmake -G DEB
 
 # One process per playfield size (24x20, 64x48, 200x200), then the ratios tick / floor; then

@@ -40,6 +40,14 @@ void TForm1::Timer1Timer(TObject*)
     Input(TInput::Tick());
     // Outside play the texts tell the player what comes next: a scrolled view keeps them in sight.
     PaintBox1->ShowTexts(mo == moPlay ? 0 : 1 + mo, std::span<const TRect>(written, writtenCount));
+    // During a game the live tubes, so that a view larger than the window can point to them.
+    TRect tubes[TubeSlots];
+    std::size_t tubeCount = 0;
+    if (mo == moPlay || mo == moPause)
+        for (int j = 0; j < TubeSlots; ++j)
+            if (ii[j] != 0)
+                tubes[tubeCount++] = Rect(ix[j], iy[j], ix[j] + Cell, iy[j] + Cell);
+    PaintBox1->ShowPlaces(std::span<const TRect>(tubes, tubeCount));
 }
 
 // However the window closes, by Quit or by the window system.

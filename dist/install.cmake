@@ -23,8 +23,10 @@ configure_file(dist/${PEBBLORAMA_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dis
 set(PEBBLORAMA_PICTURE @PEBBLORAMA_PICTURE@)
 configure_file(dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6.in @ONLY)
 include(dist/manual-page.cmake)
+# The build folder's page is read where it was built (man -l build/dist/pebblorama.6): it names
+# the picture in the source tree, which is there, not under a prefix nothing was installed to.
 pebblorama_manual_page(${CMAKE_BINARY_DIR}/dist/pebblorama.6.in ${CMAKE_BINARY_DIR}/dist/pebblorama.6
-  ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_DOCDIR})
+  ${CMAKE_INSTALL_PREFIX} ${CMAKE_SOURCE_DIR}/docs)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${PEBBLORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${PEBBLORAMA_ICON_SIZES})
   install(FILES assets/icon/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -75,10 +77,15 @@ include(CPack)
 # `cpack --config CPackAsBuilt.cmake` packages the tree as built, where plain cpack builds
 # everything first: `make package` builds only the game, and the package test must not relink
 # programs other tests are running. The install is the project's, stripped, under the prefix.
-file(WRITE ${CMAKE_BINARY_DIR}/dist/install-as-built.cmake
+# The program is the package's own, which knows no other install's prefix.
+string(CONCAT install_as_built
   "set(CMAKE_INSTALL_PREFIX [[${CPACK_PACKAGING_INSTALL_PREFIX}]])\n"
   "set(CMAKE_INSTALL_DO_STRIP 1)\n"
-  "include([[${CMAKE_BINARY_DIR}/cmake_install.cmake]])\n")
+  "include([[${CMAKE_BINARY_DIR}/cmake_install.cmake]])\n"
+  "set(game \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/pebblorama\")\n"
+  "file(COPY_FILE [[$<TARGET_FILE:pebblorama-packaged>]] \"\${game}\")\n"
+  "execute_process(COMMAND [[${CMAKE_STRIP}]] \"\${game}\" COMMAND_ERROR_IS_FATAL ANY)\n")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/dist/install-as-built.cmake CONTENT "${install_as_built}")
 file(WRITE ${CMAKE_BINARY_DIR}/CPackAsBuilt.cmake
   "include([[${CMAKE_BINARY_DIR}/CPackConfig.cmake]])\n"
   "set(CPACK_INSTALL_CMAKE_PROJECTS \"\")\n"

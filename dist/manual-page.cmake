@@ -1,5 +1,5 @@
-# The manual page names the how-to-play picture where an install puts it: the page in the build
-# folder under the configured prefix, the installed page under the prefix the install is given.
+# The manual page names the how-to-play picture where it is: the page in the build folder in the
+# source tree, the installed page under the prefix the install is given.
 function(pebblorama_manual_page template out prefix docdir)
   if(IS_ABSOLUTE "${docdir}")
     set(path "${docdir}/how-to-play.png")

@@ -152,6 +152,10 @@ public:
     // Phase 0 is none: when a phase gives way to it, the view goes back to where it was before
     // the texts moved it, unless the player has scrolled since.
     void ShowTexts(int phase, std::span<const TRect> written);
+    // Places the player must be able to find (rectangles of the box): a box larger than the
+    // window marks each one out of sight at the edge of what it shows, in the place's
+    // direction, on the screen over the picture and never in it.
+    void ShowPlaces(std::span<const TRect> places);
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
 

@@ -28,7 +28,7 @@ std::string RealExePath()
 std::vector<std::string> BuildGamesFolders()
 {
     std::vector<std::string> out;
-    const std::string all = InstalledGamesFolders;
+    const std::string all = GamesFoldersBuiltIn;
     for (std::size_t from = 0; from <= all.size();) {
         const std::size_t colon = std::min(all.find(':', from), all.size());
         const std::string folder = all.substr(from, colon - from);

@@ -17,6 +17,10 @@ struct TSettingsFiles {
 // The system as the rule sees it: the real one, where Seams.settingsHost puts none of its own.
 TSettingsHost SettingsHost();
 
+// The folders an install or the package puts the game in, joined by ':'; the package's own
+// program holds only the package's.
+extern const char* const GamesFoldersBuiltIn;
+
 // The name of the file inside the folder named after the program.
 constexpr const char* SettingsFileName = "settings";
 

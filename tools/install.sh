@@ -62,12 +62,34 @@ uninstall)
   done <"$record"
   # Deepest first: in reverse order a folder comes before the one that holds it.
   sed -n 's/^dir //p' "$record" | LC_ALL=C sort -r >"$record.dirs"
+  : >"$record.kept"
   while IFS= read -r d; do
-    [ -d "$d" ] && rmdir "$d" 2>/dev/null && folders=$((folders + 1))
+    [ -d "$d" ] || continue
+    if rmdir "$d" 2>/dev/null; then
+      folders=$((folders + 1))
+    else
+      echo "$d" >>"$record.kept"
+    fi
   done <"$record.dirs"
-  rm -f "$record" "$record.dirs"
-  rmdir "$records" 2>/dev/null
+  kept=$(wc -l <"$record.kept")
   echo "uninstalled from $where: $files files, $folders empty folders the install had made"
+  if [ "$kept" -gt 0 ]; then
+    echo "kept $kept folders the install had made, as they hold what it did not put there:"
+    # The outermost kept folders hold every file left; a settings file beside the game is the
+    # one a run of the game writes where its player may write the games folder.
+    LC_ALL=C sort "$record.kept" | awk 'NR == 1 || index($0, top "/") != 1 { print; top = $0 }' |
+      while IFS= read -r d; do
+        find "$d" ! -type d | LC_ALL=C sort | while IFS= read -r f; do
+          case $f in
+            "$where/games/."*) echo "  $f: settings (options and high score) a run of the game wrote beside it; remove it by hand when no longer wanted" ;;
+            *) echo "  $f: not put there by the install" ;;
+          esac
+        done
+      done
+    LC_ALL=C sort "$record.kept" | sed 's/^/  folder /'
+  fi
+  rm -f "$record" "$record.dirs" "$record.kept"
+  rmdir "$records" 2>/dev/null
   ;;
 *)
   fail "install.sh: unknown action '$action' (install, uninstall)"

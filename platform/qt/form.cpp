@@ -131,12 +131,10 @@ void TFormWindow::FitToScreen()
     }
     TPaintBox* view = ViewOf(form);
     if (view && !strip) {
-        strip = new TTopRow(view, this);
-        box->insertWidget(0, strip);
-        connect(scroller->horizontalScrollBar(), &QScrollBar::valueChanged, strip, [s = strip] { s->update(); });
+        strip = new TTopRow(view, scroller);
+        for (QScrollBar* scrollBar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()})
+            connect(scrollBar, &QScrollBar::valueChanged, strip, [s = strip] { s->Follow(); });
     }
-    if (strip)
-        room.rheight() -= TTopRow::Height;
     // A bar along one edge takes room from the other direction and may call for the second bar.
     const int extent = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
     bool across = need.width() > room.width(), down = need.height() > room.height();
@@ -146,10 +144,8 @@ void TFormWindow::FitToScreen()
     scroller->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroller->setFixedSize(std::max(1, std::min(need.width() + (down ? extent : 0), room.width())),
                            std::max(1, std::min(need.height() + (across ? extent : 0), room.height())));
-    if (strip) {
-        strip->setFixedWidth(scroller->width());
-        strip->update();
-    }
+    if (strip)
+        strip->Follow();
 }
 
 // The window manager frames a window only after it is shown, and may change the frame later:

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QPolygonF>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
@@ -38,27 +39,34 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// Above a scrolled view: the view's top row, as much of it as the window is wide, around the
-// row's middle, where the game writes its score line; a rule below parts it from the view.
-// It shows the columns the view shows as long as those hold the middle.
+// Over the top of a scrolled view: the view's top row, as much of it as the viewport is wide,
+// around the row's middle, where the game writes its score line; a rule below parts it from the
+// view. It shows the columns the view shows as long as those hold the middle, and hides while
+// the view shows that part of its top row itself.
 class TTopRow : public QWidget {
 public:
     static constexpr int Row = 24;  // one cell of the game's view
     static constexpr int Height = Row + 2;
     static constexpr int Reach = 8 * Row;  // half the width the score line may take
-    TTopRow(TPaintBox* view, QWidget* parent);
+    TTopRow(TPaintBox* view, TScroller* parent);
+    // Takes the viewport's width, and shows or hides as the view now lies.
+    void Follow();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The first column shown, in the client area's pixels.
+    int Left() const;
     TPaintBox* view;
+    TScroller* scroller;
     std::vector<TPixel> scratch;
 };
 
 // A form's window: the menu bar on top, the client area below it, inside a scroller only while
-// the window would not fit the screen's free area (with a strip showing the view's top row above
-// it, for a form with a view).
+// the window would not fit the screen's free area (with a strip showing the view's top row over
+// its top, for a form with a view).
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm* form);
@@ -92,10 +100,12 @@ struct TFormPeer : TControlPeer {
 // The paint box on screen: paints its canvas, turns mouse events into the box's events. In a
 // scroller, a drag with the middle button pans the view, and the texts of a phase are brought
 // into sight, together when they fit.
+class TPlaceMarks;
 class TViewWidget : public QWidget {
 public:
     TViewWidget(TPaintBox* box, QWidget* parent);
     void ShowTexts(int phase, std::span<const TRect> written);
+    void ShowPlaces(std::span<const TRect> places);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -119,7 +129,33 @@ private:
     // Where the view was before texts moved it, and where they left it.
     std::optional<QPoint> before;
     QPoint broughtTo;
+    // The places to mark when out of sight, and the marks over the viewport.
+    std::vector<QRect> places;
+    QPointer<TPlaceMarks> marks;
+    friend class TPlaceMarks;
 };
+
+// Over a scrolled view's viewport, hidden while it has nothing to show: a mark at the edge for
+// each of the view's places out of sight, pointing its way. The mouse passes through to the view.
+class TPlaceMarks : public QWidget {
+public:
+    static constexpr int Inset = 14;  // from the edge to a mark's middle
+    TPlaceMarks(TViewWidget* view, QWidget* port);
+    // Puts the marks where the places and the view now lie; repaints where they were and are.
+    void Follow();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TViewWidget* view;
+    std::vector<QPolygonF> shapes;
+};
+
+// The part of a view the screen shows, in its own pixels: all of it outside a scroller; inside
+// one, what the viewport and the client area show, less what the top row's strip covers.
+QRect InSight(const QWidget* view);
 
 // Draws rectangle r of a canvas that has its bitmap at the point given, through a buffer kept
 // by the caller.

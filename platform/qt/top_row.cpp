@@ -1,14 +1,53 @@
-// The strip above a scrolled view: the view's top row around its middle, where the score is.
+// The strip over the top of a scrolled view: the view's top row around its middle, where the
+// score is.
+#include <QEvent>
 #include <QScrollBar>
 
 #include <algorithm>
 
 #include "platform/qt/peers.h"
 
-TTopRow::TTopRow(TPaintBox* v, QWidget* parent) : QWidget(parent), view(v)
+TTopRow::TTopRow(TPaintBox* v, TScroller* parent) : QWidget(parent), view(v), scroller(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedHeight(Height);
+    // The viewport gets its size once the scroller lays it out.
+    parent->viewport()->installEventFilter(this);
+}
+
+bool TTopRow::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
+        Follow();
+    return QWidget::eventFilter(o, e);
+}
+
+int TTopRow::Left() const
+{
+    const QWidget* shown = view->Peer() ? view->Peer()->widget.data() : nullptr;
+    const QWidget* client = shown ? shown->parentWidget() : nullptr;
+    if (!client)
+        return 0;
+    // The columns the view shows, while they hold the middle of the row, where the score line
+    // is; else those around the middle.
+    const int mid = shown->x() + view->Width() / 2, reach = std::min(Reach, width() / 2);
+    int left = scroller->horizontalScrollBar()->value();
+    if (mid - reach < left || mid + reach > left + width())
+        left = mid - width() / 2;
+    return std::clamp(left, 0, std::max(0, client->width() - width()));
+}
+
+void TTopRow::Follow()
+{
+    const QRect port = scroller->viewport()->geometry();
+    setGeometry(port.x(), port.y(), port.width(), Height);
+    // While the view shows the top row where the strip would, the strip would only repeat it.
+    const bool repeats = scroller->verticalScrollBar()->value() == 0 && Left() == scroller->horizontalScrollBar()->value();
+    setVisible(!repeats);
+    if (!repeats) {
+        raise();
+        update();
+    }
 }
 
 void TTopRow::paintEvent(QPaintEvent*)
@@ -20,15 +59,8 @@ void TTopRow::paintEvent(QPaintEvent*)
     const TCanvas* c = view->Shown();
     if (!shown || !shown->parentWidget() || !c->HasBitmap())
         return;
-    // The columns the view shows, while they hold the middle of the row, where the score line
-    // is; else those around the middle.
     const QWidget* client = shown->parentWidget();
-    const TScroller* scroller = ScrollerAround(shown);
-    const int mid = shown->x() + c->Width() / 2, reach = std::min(Reach, width() / 2);
-    int left = scroller ? scroller->horizontalScrollBar()->value() : 0;
-    if (mid - reach < left || mid + reach > left + width())
-        left = mid - width() / 2;
-    left = std::clamp(left, 0, std::max(0, client->width() - width()));
+    const int left = Left();
     // Of the canvas only what the client area can show, as below the strip.
     const int from = left - shown->x();
     const QRect part = QRect(from, 0, width(), Row) & QRect(0, 0, c->Width(), c->Height()) &

@@ -2,6 +2,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QEvent>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,12 @@ void TPaintBox::ShowTexts(int phase, std::span<const TRect> written)
 {
     if (peer && peer->widget)
         static_cast<TViewWidget*>(peer->widget.data())->ShowTexts(phase, written);
+}
+
+void TPaintBox::ShowPlaces(std::span<const TRect> places)
+{
+    if (peer && peer->widget)
+        static_cast<TViewWidget*>(peer->widget.data())->ShowPlaces(places);
 }
 
 TCanvas* TPaintBox::Canvas()
@@ -217,7 +225,7 @@ void TViewWidget::ShowTexts(int now, std::span<const TRect> written)
     const auto far = [this](const QRect& r) { return (r.center() - rect().center()).manhattanLength(); };
     for (const TRect& t : written) {
         const QRect r = QRect(QPoint(t.Left, t.Top), QPoint(t.Right - 1, t.Bottom - 1)) & rect();
-        // The top row is on show above the scroller.
+        // The top row is on show, in the strip over the view or in the view itself.
         if (r.isEmpty() || r.bottom() < TTopRow::Row || std::find(seen.begin(), seen.end(), r) != seen.end())
             continue;
         seen.push_back(r);
@@ -227,8 +235,7 @@ void TViewWidget::ShowTexts(int now, std::span<const TRect> written)
     }
     if (fresh.isNull())
         return;
-    QWidget* port = s->viewport();
-    const QRect shown(mapFrom(port, QPoint(0, 0)), port->size());
+    const QRect shown = InSight(this);
     const auto fits = [&shown](const QRect& r) { return r.width() <= shown.width() && r.height() <= shown.height(); };
     // All the phase's texts ("Game Over" with the "Click" below it) when they fit together,
     // else the new ones.
@@ -244,4 +251,108 @@ void TViewWidget::ShowTexts(int now, std::span<const TRect> written)
     if (goal.top() < shown.top() || goal.bottom() > shown.bottom())
         down->setValue(down->value() + goal.center().y() - shown.center().y());
     broughtTo = at();
+}
+
+QRect InSight(const QWidget* view)
+{
+    const TScroller* s = ScrollerAround(view);
+    if (!s)
+        return view->rect();
+    const QWidget* port = s->viewport();
+    QRect r = QRect(view->mapFrom(port, QPoint(0, 0)), port->size()) & view->rect();
+    if (const QWidget* client = view->parentWidget())
+        r &= QRect(view->mapFrom(client, QPoint(0, 0)), client->size());
+    if (const auto* w = dynamic_cast<const TFormWindow*>(view->window()); w && w->strip && w->strip->isVisible())
+        r.setTop(std::max(r.top(), view->mapFrom(port, QPoint(0, TTopRow::Height)).y()));
+    return r;
+}
+
+void TViewWidget::ShowPlaces(std::span<const TRect> now)
+{
+    std::vector<QRect> next;
+    next.reserve(now.size());
+    for (const TRect& t : now)
+        next.emplace_back(QPoint(t.Left, t.Top), QPoint(t.Right - 1, t.Bottom - 1));
+    TScroller* s = ScrollerAround(this);
+    if (next == places && (marks || !s))
+        return;
+    places = std::move(next);
+    if (!s)
+        return;
+    if (!marks) {
+        marks = new TPlaceMarks(this, s->viewport());
+        for (QScrollBar* bar : {s->horizontalScrollBar(), s->verticalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, marks, [m = marks.data()] { m->Follow(); });
+    }
+    marks->Follow();
+}
+
+TPlaceMarks::TPlaceMarks(TViewWidget* v, QWidget* port) : QWidget(port), view(v)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(port->rect());
+    hide();
+    port->installEventFilter(this);
+}
+
+bool TPlaceMarks::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        Follow();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TPlaceMarks::Follow()
+{
+    const QRect shown = InSight(view);
+    std::vector<QPolygonF> now;
+    // Half the size of what is shown, less the inset: how far from its middle a mark stands.
+    const QPointF middle = QRectF(shown).center();
+    const double reachX = shown.width() / 2.0 - Inset, reachY = shown.height() / 2.0 - Inset;
+    for (const QRect& place : view->places) {
+        if (shown.contains(place) || reachX <= 0 || reachY <= 0)
+            continue;
+        const QPointF way = QRectF(place).center() - middle;
+        const double length = std::hypot(way.x(), way.y());
+        if (length < 1)
+            continue;
+        const double far = std::min(way.x() != 0 ? reachX / std::abs(way.x()) : 1e9,
+                                    way.y() != 0 ? reachY / std::abs(way.y()) : 1e9);
+        const QPointF at = view->mapTo(parentWidget(), middle + way * far);
+        const QPointF along = way / length, across(-along.y(), along.x());
+        now.push_back(QPolygonF({at + along * 10, at - along * 7 + across * 9, at - along * 7 - across * 9}));
+    }
+    const auto same = [](const std::vector<QPolygonF>& a, const std::vector<QPolygonF>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
+    if (same(now, shapes) && isVisible() == !now.empty())
+        return;
+    QRegion changed;
+    for (const auto* list : {&shapes, &now})
+        for (const QPolygonF& shape : *list)
+            changed |= shape.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    shapes = std::move(now);
+    // Hidden while there is nothing to mark, so that it costs nothing then.
+    if (shapes.empty()) {
+        hide();
+        return;
+    }
+    if (!isVisible()) {
+        raise();
+        show();
+        return;
+    }
+    update(changed);
+}
+
+void TPlaceMarks::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(255, 224, 0));
+    for (const QPolygonF& shape : shapes)
+        p.drawPolygon(shape);
 }

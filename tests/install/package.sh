@@ -1,6 +1,8 @@
 #!/bin/sh
-# Builds the .deb from the build folder and checks its control fields, its file list, the
-# manual page naming the how-to-play picture where the package puts it, and lintian.
+# Builds the .deb from the build folder, after an install into a prefix of its own, and checks its
+# control fields, its file list, the program and the manual page knowing no prefix but the
+# package's (the manual page naming the how-to-play picture where the package puts it), and
+# lintian.
 # Usage: PEBBLORAMA_ICON_SIZES='16 24 ...' package.sh BUILD_FOLDER (CTest gives the build's sizes)
 build=$1
 id=io.github.pebblorama.Pebblorama
@@ -16,6 +18,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}"/pebblorama-deb-XXXXXX) || fail "no temporary 
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+# An install into a prefix of its own first: nothing of it may reach the package.
+custom=$work/custom
+"$(dirname "$0")/../../tools/install.sh" install "$build" "$custom" "$work/records" >"$work/log" 2>&1 ||
+  fail "install into $custom: $(cat "$work/log")"
 
 # The tree as built: plain cpack would build everything first, relinking programs other tests
 # are running meanwhile. Its own output folder, so that a `make package` in the build folder is
@@ -61,6 +68,17 @@ grep -qx 'Exec=/usr/games/pebblorama' "$work/tree/usr/share/applications/$id.des
   fail "the package's menu entry has $(grep '^Exec=' "$work/tree/usr/share/applications/$id.desktop")"
 zcat "$work/tree/usr/share/man/man6/pebblorama.6.gz" | grep -qF '.I \%/usr/share/doc/pebblorama/how\-to\-play.png' ||
   fail "the package's manual page does not name /usr/share/doc/pebblorama/how-to-play.png"
+
+# The package's program knows the package's games folder alone: not the prefix this tree was
+# configured with (make install PREFIX=...), nor any install's.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+folders=$(strings "$work/tree/usr/games/pebblorama" | grep '/games' | grep -v '^\.\./')
+[ "$folders" = /usr/games ] || fail "the package's program holds the games folders: $folders (tree configured for $configured)"
+strings "$build/pebblorama" | grep -qF "$configured/games" ||
+  fail "the tree's own program does not hold its configured prefix $configured: the check above proves nothing"
+grep -rlF "$custom" "$work/tree" && fail "the package holds the install's prefix $custom"
+zcat "$work/tree/usr/share/man/man6/pebblorama.6.gz" | grep -F '\%/' | grep -vF '/usr/share/doc/' &&
+  fail "the package's manual page names a path outside /usr/share/doc"
 
 # lintian leaves a cache file in its temporary folder: that is the test's own folder.
 TMPDIR=$work lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1

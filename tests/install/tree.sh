@@ -61,6 +61,11 @@ source=$(sed -n 's/^pebblorama_SOURCE_DIR:STATIC=//p' "$build/CMakeCache.txt")
 cmp -s "$root/share/doc/pebblorama/how-to-play.png" "$source/docs/how-to-play.png" ||
   fail "the installed how-to-play picture is not docs/how-to-play.png"
 
+# The build folder's page names the picture where it is, in the source tree.
+built=$(printf '%s' "$source/docs/how-to-play.png" | sed 's/-/\\-/g')
+grep -qF ".I \\%$built" "$build/dist/pebblorama.6" ||
+  fail "the build folder's manual page names $(grep -F 'how\-to\-play.png' "$build/dist/pebblorama.6"), not $source/docs/how-to-play.png"
+
 # The manual page names the picture under the prefix it is installed to, spelt for roff.
 names_picture() {
   picture=$(printf '%s' "$1/share/doc/pebblorama/how-to-play.png" | sed 's/-/\\-/g')

@@ -53,4 +53,23 @@ after=$(listing "$prefix")
 [ ! -e "$records" ] || fail "records left behind: $(ls -A "$records")"
 # Twice is a mistake, said as such.
 uninstall "$prefix" && fail "a second uninstall succeeded"
-echo "PASS: install and uninstall leave the prefix as it was, folders of its own and other files kept"
+# 3. A settings file a run wrote beside the game (a games folder its player may write; a run
+# writes it once the options dialog changed something, which needs a display: the file stands in
+# for it) stays, with the four folders the install made around it, and the summary says so.
+fresh=$work/fresh/opt/pebblorama
+install "$fresh"
+printf '\000\000\000\000\062\000\000\000\030\000\000\000\024\000\000\000\005\000\000\000' >"$fresh/games/.pebblorama"
+uninstall "$fresh" || fail "uninstall with a settings file left: $(cat "$work/log")"
+[ -f "$fresh/games/.pebblorama" ] || fail "the uninstall removed the player's settings"
+got=$(listing "$work/fresh")
+want=$(printf '%s\n' . ./opt ./opt/pebblorama ./opt/pebblorama/games ./opt/pebblorama/games/.pebblorama)
+[ "$got" = "$want" ] || fail "left besides the settings: $got"
+grep -qF "kept 4 folders the install had made, as they hold what it did not put there:" "$work/log" ||
+  fail "the summary does not count the folders kept: $(cat "$work/log")"
+grep -qF "  $fresh/games/.pebblorama: settings (options and high score) a run of the game wrote beside it" "$work/log" ||
+  fail "the summary does not name the settings file: $(cat "$work/log")"
+for d in "$work/fresh" "$work/fresh/opt" "$fresh" "$fresh/games"; do
+  grep -qxF "  folder $d" "$work/log" || fail "the summary does not name the folder $d: $(cat "$work/log")"
+done
+rm -r "$work/fresh"
+echo "PASS: install and uninstall leave the prefix as it was, folders of its own and other files kept; what a run left is named"
