@@ -83,14 +83,15 @@ public:
     {
         if (type != "xcb_generic_event_t")
             return false;
-        const auto kind = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const auto kind = e->response_type & 0x7F;
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        // The keyboard's own events come to the window with the X focus; only one sent by
+        // another client can name another.
+        const bool sent = e->response_type & 0x80;
         QWindow* meant = TopLevel(key->event);
-        QWindow* focus = TopLevel(QGuiApplication::focusWindow());
-        // Where Qt will take it: the focus window, else the event's own.
-        QWindow* target = focus ? focus : meant;
         Down& down = keys[key->detail];
         // The server repeats a held key as a release and a press of the same time.
         const bool repeat = kind == XCB_KEY_PRESS && down.held && released == key->detail && releasedAt == key->time;
@@ -98,16 +99,17 @@ public:
         if (kind == XCB_KEY_RELEASE) {
             released = key->detail;
             releasedAt = key->time;
-            drop = down.held && down.in != target;
+            drop = down.held && down.in != meant;
         } else if (repeat) {
-            drop = down.in != target;
-        } else {
-            down = {true, target};
+            drop = down.in != meant;
+        } else if (!sent) {
+            down = {true, meant};
             released = -1;
         }
         if (QApplication::activePopupWidget())
             return false;
-        return drop || (focus && meant && meant != focus);
+        QWindow* focus = TopLevel(QGuiApplication::focusWindow());
+        return drop || (sent && focus && meant && meant != focus);
     }
 
 private:
