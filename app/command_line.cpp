@@ -23,9 +23,10 @@ int HandleCommandLine(int argc, const char* const* argv)
                                    "Pebblorama, an arcade puzzle game: steer the falling balls into the tubes.\n"
                                    "Settings and the high score are kept in a small file; see pebblorama(6).");
     if (!CommandLine.error.empty()) {
-        const std::string name = Printable(argc > 0 && argv && argv[0] ? argv[0] : "pebblorama");
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name.c_str(),
-                     Printable(CommandLine.error).c_str(), name.c_str());
+        // Messages name the program one way; the hint names the command as it was typed.
+        const std::string typed = Printable(argc > 0 && argv && argv[0] ? argv[0] : "pebblorama");
+        std::fprintf(stderr, "pebblorama: %s\nTry '%s --help' for the options.\n", Printable(CommandLine.error).c_str(),
+                     typed.c_str());
         return 2;
     }
     if (CommandLine.Has("help")) {

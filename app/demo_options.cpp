@@ -10,10 +10,10 @@ namespace {
 
 constexpr int MaxSpeed = 10000;
 
-int Mistake(const char* name, const std::string& what)
+int Mistake(const char* command, const std::string& what)
 {
-    const std::string n = Printable(name);
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", n.c_str(), Printable(what).c_str(), n.c_str());
+    std::fprintf(stderr, "pebblorama: %s\nTry '%s --help' for the options.\n", Printable(what).c_str(),
+                 Printable(command).c_str());
     return 2;
 }
 
@@ -34,33 +34,33 @@ bool Speed(const std::string& s, int& speed)
 
 }  // namespace
 
-int StartDemoFromCommandLine(const TCommandLine& line, const char* name)
+int StartDemoFromCommandLine(const TCommandLine& line, const char* command)
 {
     const bool record = line.Has("record"), play = line.Has("play");
     if (record && play)
-        return Mistake(name, "--record and --play cannot be used together.");
+        return Mistake(command, "--record and --play cannot be used together.");
     if (!play && line.Has("speed"))
-        return Mistake(name, "--speed goes with --play.");
+        return Mistake(command, "--speed goes with --play.");
     if (!play && line.Has("exit-at-end"))
-        return Mistake(name, "--exit-at-end goes with --play.");
+        return Mistake(command, "--exit-at-end goes with --play.");
     PlayOptions options;
     if (line.Has("speed") && !Speed(line.Value("speed"), options.speed))
-        return Mistake(name, "--speed takes a whole number from 1 to " + std::to_string(MaxSpeed) + ", not '" +
-                                 line.Value("speed") + "'.");
+        return Mistake(command, "--speed takes a whole number from 1 to " + std::to_string(MaxSpeed) + ", not '" +
+                                    line.Value("speed") + "'.");
     options.exitAtEnd = line.Has("exit-at-end");
 
     std::string error, warning;
     if (record && !StartRecording(line.Value("record"), error)) {
-        std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(), error.c_str());
+        std::fprintf(stderr, "pebblorama: %s\n", error.c_str());
         return 2;
     }
     if (play) {
         if (!LoadDemo(line.Value("play"), options, error, warning)) {
-            std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(), error.c_str());
+            std::fprintf(stderr, "pebblorama: %s\n", error.c_str());
             return 2;
         }
         if (!warning.empty())
-            std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(), warning.c_str());
+            std::fprintf(stderr, "pebblorama: %s\n", warning.c_str());
     }
     return -1;
 }

@@ -4,4 +4,4 @@
 
 // Opens the recording's file or reads the recording to play. Returns 2, with a message on
 // stderr, when the program must stop there, else -1.
-int StartDemoFromCommandLine(const TCommandLine& line, const char* name);
+int StartDemoFromCommandLine(const TCommandLine& line, const char* command);

@@ -18,7 +18,11 @@ const THelpPage HowToPlay = {
         "The line at the top shows the score (S) and the power (P). A ball in a tube scores 10. A grey "
         "ball that reaches the bottom row or runs into spikes is lost and costs a point of power; power "
         "starts at 100, and at 0 the game is over. A score above the high score (HS on the title "
-        "screen) becomes the new high score.",
+        "screen) becomes the new high score; a game ended with Quit or Reset does not count for it.",
+        "The move the game is about: a few bricks under the entry make a path, and the balls roll "
+        "along it into a tube, as the picture below shows. A banner over the middle of the field "
+        "says what just happened: Start, a new game begins; SC+300!, a blue ball went into a tube "
+        "(+300); SC+100 PW+3!, a bird went into a tube (+100 and 3 power).",
         "A tube is gone once it has taken ten balls, and when fewer than two are left, new ones appear. "
         "The more tubes a game has placed, the more often diggers come in; later in a game, some new "
         "tubes come walled in by armour, which only red and blue balls and birds break.",

@@ -16,13 +16,13 @@
 
 int main(int argc, char** argv)
 {
-    const char* name = argc > 0 && argv[0] ? argv[0] : "pebblorama";
+    const char* command = argc > 0 && argv[0] ? argv[0] : "pebblorama";
     try {
         try {
             // Before the application object: help, version and mistakes need no display.
             if (const int code = HandleCommandLine(argc, argv); code >= 0)
                 return code;
-            if (const int code = StartDemoFromCommandLine(CommandLine, name); code >= 0)
+            if (const int code = StartDemoFromCommandLine(CommandLine, command); code >= 0)
                 return code;
             Application->Initialize(argc, argv);
             Startup = DemoStartup(ProgramStartup());
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
             const std::string message = ExceptionMessage(std::current_exception());
             // A run that ends by itself has nobody to click a box: one line, and the exit code.
             if (CommandLine.Has("exit-at-end")) {
-                std::fprintf(stderr, "%s: %s\n", Printable(name).c_str(),
+                std::fprintf(stderr, "pebblorama: %s\n",
                              message.empty() ? "the game could not start" : Printable(message).c_str());
                 return 1;
             }

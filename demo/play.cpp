@@ -172,8 +172,7 @@ void PlayOn()
             throw;
         const std::string what = ExceptionMessage(std::current_exception(), "an unknown error");
         const std::size_t at = std::min(next, demo.body.size() - 1);
-        const std::string name = Application->ExeName().empty() ? "pebblorama" : Application->ExeName();
-        std::fprintf(stderr, "%s: script line %d: %s\n", Printable(name).c_str(), demo.body.LineOf(at, ticksRun),
+        std::fprintf(stderr, "pebblorama: script line %d: %s\n", demo.body.LineOf(at, ticksRun),
                      Printable(what).c_str());
         std::fflush(stderr);
         Application->SetExitCode(1);

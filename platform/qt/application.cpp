@@ -3,13 +3,16 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -68,6 +71,81 @@ void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& t
     std::quick_exit(1);
 }
 
+// A key acts in the window it was meant for, and only there. Qt hands every key to the window
+// that holds its focus, whichever window the X event was for, so a key another client sends
+// to one window (xdotool key --window) would act in another. And a key held down repeats into
+// whatever window has the focus next: Esc held to close How to play would go on to quit the
+// game. Such keys are dropped. A popup menu, which takes the keys without the focus, is left
+// to Qt.
+class TKeyForOneWindow : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const auto kind = e->response_type & 0x7F;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        // The keyboard's own events come to the window with the X focus; only one sent by
+        // another client can name another.
+        const bool sent = e->response_type & 0x80;
+        QWindow* meant = TopLevel(key->event);
+        Down& down = keys[key->detail];
+        // The server repeats a held key as a release and a press of the same time.
+        const bool repeat = kind == XCB_KEY_PRESS && down.held && released == key->detail && releasedAt == key->time;
+        bool drop = false;
+        if (kind == XCB_KEY_RELEASE) {
+            released = key->detail;
+            releasedAt = key->time;
+            drop = down.held && down.in != meant;
+        } else if (repeat) {
+            drop = down.in != meant;
+        } else if (!sent) {
+            down = {true, meant};
+            released = -1;
+        }
+        if (QApplication::activePopupWidget())
+            return false;
+        QWindow* focus = TopLevel(QGuiApplication::focusWindow());
+        return drop || (sent && focus && meant && meant != focus);
+    }
+
+private:
+    struct Down {
+        bool held = false;
+        QPointer<QWindow> in;  // null once that window is gone
+    };
+    std::array<Down, 256> keys;
+    int released = -1;
+    xcb_timestamp_t releasedAt = 0;
+
+    static QWindow* TopLevel(QWindow* w)
+    {
+        while (w && w->parent())
+            w = w->parent();
+        return w;
+    }
+    // Our window with this X id, if any; windows not made yet have none.
+    static QWindow* TopLevel(xcb_window_t id)
+    {
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && w->winId() == id)
+                return TopLevel(w);
+        return nullptr;
+    }
+};
+
+void KeysForOneWindow()
+{
+    static TKeyForOneWindow* filter = nullptr;
+    if (filter || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    filter = new TKeyForOneWindow;
+    qApp->installNativeEventFilter(filter);
+}
+
 }  // namespace
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -85,6 +163,7 @@ void TApplication::Initialize(int& argc, char** argv)
     for (const auto& [type, text] : heldMessages)
         qt_message_output(type, QMessageLogContext(), text);
     heldMessages.clear();
+    KeysForOneWindow();
     // The main form's close ends the loop, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     // Docks and task bars match the window to the installed desktop entry by this name.

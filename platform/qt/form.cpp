@@ -1,3 +1,4 @@
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -276,9 +277,14 @@ void TForm::Show()
         w->Refit();
     w->raise();
     w->activateWindow();
-    // The layout's first field has the focus at every showing, wherever it was left before.
-    if (activeControl && activeControl->Peer() && activeControl->Peer()->widget)
-        activeControl->Peer()->widget->setFocus(Qt::ActiveWindowFocusReason);
+    // The layout's first field has the focus at every showing, wherever it was left before,
+    // with its text selected as tabbing into it does: typing replaces the value.
+    if (activeControl && activeControl->Peer() && activeControl->Peer()->widget) {
+        QWidget* first = activeControl->Peer()->widget;
+        first->setFocus(Qt::ActiveWindowFocusReason);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(first))
+            spin->selectAll();
+    }
 }
 
 void TForm::Hide()

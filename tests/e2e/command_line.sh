@@ -33,8 +33,8 @@ grep -qx 'pebblorama [0-9][0-9.]*' "$out/stdout" || fail "--version printed '$(c
 
 run 2 --no-such-option
 [ -s "$out/stdout" ] && fail "a mistake wrote on stdout"
-grep -q "Unknown option 'no-such-option'" "$out/stderr" || fail "no clear message: $(cat "$out/stderr")"
-grep -q -- "--help" "$out/stderr" || fail "the message does not point to --help"
+grep -qx "pebblorama: Unknown option 'no-such-option'." "$out/stderr" || fail "no clear message: $(cat "$out/stderr")"
+grep -qxF -- "Try '$prog --help' for the options." "$out/stderr" || fail "the message does not point to --help"
 
 run 2 stray
 grep -q "Unexpected argument 'stray'" "$out/stderr" || fail "no clear message: $(cat "$out/stderr")"

@@ -77,6 +77,6 @@ app_pid=$!
 app_wait || fail "--exit-at-end: still running 10 s later (a box waiting?)"
 [ $app_rc -eq 1 ] || fail "--exit-at-end: exit code $app_rc, expected 1"
 [ ! -s "$work/out" ] || fail "--exit-at-end: stdout holds $(cat "$work/out")"
-[ "$(wc -l <"$work/app.log")" -eq 1 ] && grep -q '^\./pebblorama: A playfield of 1000 x 1000 cells needs .* The recording cannot be played here\.$' "$work/app.log" ||
+[ "$(wc -l <"$work/app.log")" -eq 1 ] && grep -q '^pebblorama: A playfield of 1000 x 1000 cells needs .* The recording cannot be played here\.$' "$work/app.log" ||
   fail "--exit-at-end: stderr is not the one line of the message: $(cat "$work/app.log")"
 echo "PASS: window 576x480 below a menu bar, Escape quit with exit code 0, settings written; a failed start-up exit code 1, also on a signal, and one line on stderr with --exit-at-end"

@@ -27,7 +27,7 @@ rejects() {
   code=$?
   [ $code -eq 2 ] || fail "exit $code, not 2, for: $* ($(cat "$tmp/err"))"
   [ -s "$tmp/out" ] && fail "printed something for: $*"
-  grep -q ": $tmp/script: script line $want_line:" "$tmp/err" ||
+  grep -q "^pebblorama: $tmp/script: script line $want_line:" "$tmp/err" ||
     fail "message does not name line $want_line for: $* ($(cat "$tmp/err"))"
 }
 . "$golden/malformed.sh"
@@ -39,6 +39,8 @@ refused() {
   code=$?
   [ $code -eq 2 ] || fail "exit $code, not 2, for $*: $(cat "$tmp/err")"
   grep -q "$what" "$tmp/err" || fail "no message '$what' for $*: $(cat "$tmp/err")"
+  # The program is named one way, however it was started.
+  grep -q "^pebblorama: " "$tmp/err" || fail "the message does not begin with 'pebblorama: ' for $*: $(cat "$tmp/err")"
 }
 refused "cannot read $tmp/missing" --play "$tmp/missing"
 refused "cannot read $tmp:" --play "$tmp"

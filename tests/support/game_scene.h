@@ -1,4 +1,5 @@
-// Scenes for the game's tests: a hand-made playfield, ticks, and checks on the pictures.
+// Scenes for the game's tests: a hand-made playfield, ticks, inputs, and checks on the
+// pictures. A rule test needs no other header of the game.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "game/diggers.h"
 #include "game/items.h"
 #include "game/tick.h"
+#include "session/input.h"
 #include "tests/support/rules_fixture.h"
 
 inline TCellCode& At(int col, int row) { return g1[col + row * WX]; }

@@ -219,7 +219,7 @@ TEST(Playing, AHandlerThatThrowsEndsTheDemo)
         EXPECT_EQ(Application->Terminated(), exitAtEnd);
         EXPECT_EQ(Application->ExitCode(), exitAtEnd ? 1 : 0);
         if (exitAtEnd) {
-            EXPECT_NE(err.find(": script line 3: no more \\x1b[31mred\n"), std::string::npos) << err;
+            EXPECT_EQ(err, "pebblorama: script line 3: no more \\x1b[31mred\n");
         }
     }
 }

@@ -181,6 +181,83 @@ TEST(HowToPlay, ThePicturesFieldIsTheGamesOwn)
     EXPECT_TRUE(Printed(first, 0, line));
 }
 
+// The main move: the piece of field with a tube is what a game shows. Its bricks and tube, put
+// under the entry of an empty field, take the balls that come in: at one tick the balls stand
+// where the picture has them and the frame shows every cell of the piece as the picture does,
+// and the balls go on into the tube, none lost.
+TEST(HowToPlay, TheWorkedExampleIsAGameAsItPlays)
+{
+    using Cells = std::vector<std::pair<int, int>>;
+    const std::pair<int, int> wall{CodeRow(ccWall), CodeColumn(ccWall)}, brick{CodeRow(ccBrick), CodeColumn(ccBrick)},
+        tube{CodeRow(ccTube), CodeColumn(ccTube)}, ball{0, BallColumn(bkGrey)}, empty{-1, -1};
+    std::vector<Cells> piece, run;
+    for (const auto& e : Legend()) {
+        if (e.kind == sheetgen::LegendEntry::Row) {
+            run.push_back(e.cells);
+            continue;
+        }
+        for (const Cells& r : run)
+            if (std::find(r.begin(), r.end(), tube) != r.end())
+                piece = run;
+        run.clear();
+    }
+    ASSERT_FALSE(piece.empty()) << "no piece of field shows a tube";
+
+    MakeGame(1);
+    Scene();
+    tl = 0;  // the next ball comes in after eight ticks
+    std::set<std::pair<int, int>> balls;
+    std::size_t width = 0;
+    for (const Cells& r : piece)
+        width = std::max(width, r.size());
+    for (int row = 0; row < static_cast<int>(piece.size()); ++row)
+        for (int col = 0; col < static_cast<int>(width); ++col) {
+            const auto& r = piece[static_cast<std::size_t>(row)];
+            const auto cell = static_cast<std::size_t>(col) < r.size() ? r[static_cast<std::size_t>(col)] : empty;
+            if (cell == brick)
+                Put(col, row, ccBrick);
+            else if (cell == tube)
+                Tube(0, col, row);
+            else if (cell == ball)
+                balls.insert({col, row});
+            else if (cell == wall)
+                EXPECT_EQ(At(col, row), ccWall) << "column " << col << ", row " << row;
+            else
+                EXPECT_EQ(cell, empty) << "only walls, bricks, a tube and balls: column " << col << ", row " << row;
+        }
+    ASSERT_EQ(ik, 1) << "one tube";
+    ASSERT_GE(balls.size(), 2u) << "balls on their way";
+
+    constexpr int Ticks = 40;
+    Calm(Ticks);
+    int shown = -1;
+    for (int k = 0; k < Ticks && shown < 0; ++k) {
+        Tick();
+        std::set<std::pair<int, int>> live;
+        for (int i = 0; i < BallSlots; ++i)
+            if (t[i] != bkNone)
+                live.insert({tx[i] / Cell, ty[i] / Cell});
+        if (live == balls)
+            shown = k;
+    }
+    ASSERT_GE(shown, 0) << "the balls never stand where the picture has them";
+    for (int row = 0; row < static_cast<int>(piece.size()); ++row)
+        for (int col = 0; col < static_cast<int>(width); ++col) {
+            const auto& r = piece[static_cast<std::size_t>(row)];
+            const auto cell = static_cast<std::size_t>(col) < r.size() ? r[static_cast<std::size_t>(col)] : empty;
+            if (cell != empty) {
+                EXPECT_TRUE(Shows(Frame(), col, row, cell.second, cell.first));
+            } else {
+                EXPECT_EQ(At(col, row), ccEmpty) << "column " << col << ", row " << row;
+            }
+        }
+    for (int k = shown + 1; k < Ticks; ++k)
+        Tick();
+    EXPECT_EQ(pw, 100) << "no ball lost";
+    EXPECT_GE(sc, 2) << "the balls shown went into the tube";
+    EXPECT_EQ(ii[0], 10 - sc);
+}
+
 // Rows at the sheet's size, a key's cell or a glyph or nothing; notes from the left margin;
 // a run of rows or of notes without gaps, every other item a gap apart.
 TEST(HowToPlay, RowsShowCellsAtTheirSizeAndNotesStandOnTheirOwn)

@@ -205,6 +205,25 @@ TEST(OptionDialog, EveryOpeningStartsOnTheInterval)
     }
 }
 
+// Typing at the opening replaces the interval ("50", not "50100"), at the first opening and at
+// one after the cursor was left inside the text.
+TEST(OptionDialog, TypingAtTheOpeningReplacesTheInterval)
+{
+    MakeForm();
+    for (int opening = 0; opening < 2; ++opening) {
+        WithDialog([] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Window(FrmOption)));
+            QTest::keyClicks(QApplication::focusWidget(), "50");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        });
+        EXPECT_EQ(pref[1], 50) << "opening " << opening;
+        EXPECT_EQ(Form1->Timer1->Interval(), 50) << "opening " << opening;
+        pref[1] = 100;
+    }
+}
+
 TEST(OptionDialog, EnterAndEscDoNothing)
 {
     MakeForm();
