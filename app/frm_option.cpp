@@ -1,6 +1,10 @@
 // The options dialog: interval, size for the next start, tubes per placement round.
 #include "app/frm_option.h"
 
+#include <string>
+
+#include "core/pref_fields.h"
+
 TFrmOption* FrmOption;
 
 const THandler<TFrmOption> FrmOptionHandlers[2] = {
@@ -21,6 +25,17 @@ TFrmOption::TFrmOption(TComponent* Owner) : TForm(Owner, "FrmOption", BindHandle
     EdtSizeY = Component<TSpinEdit>("EdtSizeY");
     EdtTutu = Component<TSpinEdit>("EdtTutu");
     Label5 = Component<TLabel>("Label5");
+    // The ranges are the rules' own, which the store clamps to; each hint ends with its range.
+    const struct {
+        TSpinEdit* edit;
+        TPrefField field;
+    } fields[] = {{EdtWait, prInterval}, {EdtSizeX, prWidth}, {EdtSizeY, prHeight}, {EdtTutu, prTubes}};
+    for (const auto& f : fields) {
+        const TPrefLimit l = LimitOf(f.field);
+        f.edit->SetRange(l.lo, l.hi);
+        f.edit->SetValue(l.lo);
+        f.edit->SetHint(f.edit->Hint() + "; " + std::to_string(l.lo) + " to " + std::to_string(l.hi));
+    }
 }
 
 TFrmOption::~TFrmOption() = default;

@@ -16,7 +16,7 @@ void TForm1::Option1Click(TObject*)
         return;
     // No tick may run under the modal dialog or the message box its values may bring.
     StandingStill([this] {
-        TOptionValues v{pref[1], pref[2], pref[3], pref[4]};
+        TOptionValues v{pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]};
         if (FrmOption->Ask(v))
             Input(TInput::Options(v));
     });

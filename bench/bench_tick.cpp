@@ -54,8 +54,8 @@ int W = 24, H = 20;
 void BenchPrefs()
 {
     DefaultPrefs(pref);
-    pref[2] = W;
-    pref[3] = H;
+    pref[prWidth] = W;
+    pref[prHeight] = H;
 }
 unsigned BenchSeed() { return 1; }
 
@@ -294,7 +294,7 @@ int FirstFrame(int argc, char** argv)
     Application->Run();
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     std::printf("first frame: %.1f ms after main (window built %.1f ms, timer interval %d ms), realtime %lld\n",
-                ms(presented - t0), ms(built - t0), UsedInterval(pref[1]),
+                ms(presented - t0), ms(built - t0), UsedInterval(pref[prInterval]),
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                            std::chrono::system_clock::now().time_since_epoch())
                                            .count()));

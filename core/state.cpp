@@ -50,5 +50,3 @@ std::uint32_t prefSet;
 
 std::uint8_t intim;
 
-const TCellCode ItemTable[7] = {ccSpikes, ccApple, ccDiamond, ccHeart, ccCapsule, ccEgg, ccStar};
-const TCellCode FillTable[9] = {ccEmpty, ccEmpty, ccEmpty, ccBrick, ccBrick, ccSpikes, ccBrick, ccEmpty, ccBrick};

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/pref_fields.h"
+
 constexpr int BallSlots = 512;
 constexpr int TubeSlots = 8;
 constexpr int DiggerSlots = 16;
-constexpr int PrefCount = 5;
 constexpr int Cell = 24;  // pixels per cell, across and down
 
 // Cell codes of the map; a code of 16 or more is solid.
@@ -33,8 +34,9 @@ enum THeading : std::int32_t { hdUp = 0, hdRight = 1, hdDown = 2, hdLeft = 3 };
 
 // The playfield sizes start-up allows, in cells: the dialog's range, and what a settings file
 // is clamped to. Much of the game divides by WX - 2, WY - 4 or WY - 2.
-constexpr int MinFieldSize = 16;
-constexpr int MaxFieldSize = 1000;
+constexpr int MinFieldSize = LimitOf(prWidth).lo;
+constexpr int MaxFieldSize = LimitOf(prWidth).hi;
+static_assert(LimitOf(prHeight).lo == MinFieldSize && LimitOf(prHeight).hi == MaxFieldSize);
 static_assert(MinFieldSize - 4 > 0);
 
 // Geometry, fixed at start-up.
@@ -73,7 +75,7 @@ extern std::int32_t macht;  // burst ticks left
 extern std::int32_t lv;     // tubes placed in this game: the difficulty
 extern std::int32_t up;     // score to pass for the next wall style
 extern std::int32_t upc;    // current wall style 0..15
-extern std::int32_t die;    // game-over wait, counts to 32
+extern std::int32_t die;    // game-over wait, counts to OverWait (game/over.h)
 extern char mes[32];        // banner text
 extern std::uint8_t me;     // banner ticks left
 extern std::int32_t sxx;    // last cell the pointer edit accepted, pixel x
@@ -83,7 +85,8 @@ extern std::int32_t syy;    // and pixel y
 extern TGameMode mo;
 extern bool pausemark;  // Pause1's check mark; Reset leaves it, so a game may start with it set
 
-// Settings record: high score, interval ms, width, height, tubes per placement round.
+// Settings record, one TPrefField each: high score, interval ms, width, height, tubes per
+// placement round.
 extern std::int32_t pref[PrefCount];
 extern std::string fi_ini;  // settings file path
 extern std::string SettingsFolder;  // made before the save when missing; empty when the file lies beside the program
@@ -118,5 +121,8 @@ void AllocateMap();
 // Frees the map; g1 becomes null.
 void FreeMap();
 
-extern const TCellCode ItemTable[7];  // random items, equal odds
-extern const TCellCode FillTable[9];  // inner cells of a new map below row 2
+// Random items, equal odds.
+inline constexpr TCellCode ItemTable[] = {ccSpikes, ccApple, ccDiamond, ccHeart, ccCapsule, ccEgg, ccStar};
+// Inner cells of a new map below row 2, equal odds.
+inline constexpr TCellCode FillTable[] = {ccEmpty,  ccEmpty, ccEmpty, ccBrick, ccBrick,
+                                          ccSpikes, ccBrick, ccEmpty, ccBrick};

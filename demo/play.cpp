@@ -88,7 +88,7 @@ bool ReadDemo(const std::string& path, ScriptRead& seen, std::string& error)
 // a millisecond.
 void Pace()
 {
-    const int ms = UsedInterval(pref[1]);
+    const int ms = UsedInterval(pref[prInterval]);
     if (ms >= options.speed) {
         window.timer->SetInterval(ms / options.speed);
         ticksPerFire = 1;

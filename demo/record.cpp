@@ -302,7 +302,7 @@ TStartup RecordedStartup(TStartup given)
     // the game as it was. By the time the seed is drawn, the size is chosen.
     given.seed = [draw = std::move(given.seed)] {
         const unsigned s = draw();
-        const bool fallback = WX != UsedSize(pref[2]) || WY != UsedSize(pref[3]);
+        const bool fallback = WX != UsedSize(pref[prWidth]) || WY != UsedSize(pref[prHeight]);
         for (int i = 0; i < PrefCount; ++i) {
             const std::int32_t v = fallback && i == 2 ? WX : fallback && i == 3 ? WY : pref[i];
             Line("pref " + std::to_string(i) + " " + std::to_string(v));

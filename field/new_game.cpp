@@ -1,6 +1,8 @@
 // New game: a walled playfield, the first tubes and the "Start" banner.
 #include "field/new_game.h"
 
+#include <iterator>
+
 #include "core/random.h"
 #include "core/state.h"
 #include "draw/draw.h"
@@ -34,7 +36,7 @@ void Shoki()
                 const int r = Rand() % 3;
                 line[col] = r == 0 ? ccEmpty : ccBrick;
             } else {
-                const int r = Rand() % 9;
+                const int r = Rand() % static_cast<int>(std::size(FillTable));
                 line[col] = FillTable[r];
             }
         }
@@ -42,7 +44,7 @@ void Shoki()
     }
     DrawMap();
     // A settings file may hold any count; more than eight calls only use up draws.
-    const int n = UsedTubes(pref[4]);
+    const int n = UsedTubes(pref[prTubes]);
     for (int i = 0; i < n; ++i)
         SetTutu();
     PostBanner("Start");

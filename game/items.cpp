@@ -1,6 +1,8 @@
 // Items: spikes, apple, diamond, heart, capsule, egg and star, where they appear and what they do.
 #include "game/items.h"
 
+#include <iterator>
+
 #include "core/random.h"
 #include "core/state.h"
 #include "draw/sheet.h"
@@ -36,7 +38,7 @@ void SetItem(TCellCode code)
         RandomCell(col, row);
     while (g1[col + row * WX] == ccTube);
     if (code == ccEmpty) {
-        const int r = Rand() % 7;
+        const int r = Rand() % static_cast<int>(std::size(ItemTable));
         code = ItemTable[r];
     }
     SetCell(Cell * col, Cell * row, code);

@@ -15,11 +15,11 @@ void CheckOver()
 {
     if (pw != 0)
         return;
-    if (sc > pref[0])
-        pref[0] = sc;  // an equal score leaves the record alone
+    if (sc > pref[prHighScore])
+        pref[prHighScore] = sc;  // an equal score leaves the record alone
     Prin((WX - 9) / 2, WY / 2 - 1, "Game Over");
     char line[24];
-    std::snprintf(line, sizeof line, "HS-%d0", pref[0]);
+    std::snprintf(line, sizeof line, "HS-%d0", pref[prHighScore]);
     Prin((WX - Len(line)) / 2, WY / 2 + 1, line);
     mo = moOver;
 }

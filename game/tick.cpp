@@ -33,7 +33,7 @@ void TitleTick()
     SpawnTitleBall();
     PassTitleBalls();
     char hs[24];
-    std::snprintf(hs, sizeof hs, "HS-%d0", pref[0]);
+    std::snprintf(hs, sizeof hs, "HS-%d0", pref[prHighScore]);
     Prin((WX - static_cast<int>(std::strlen(hs))) / 2, 0, hs);
     Prin((WX - 10) / 2, 4, "Pebblorama");
     Prin((WX - 14) / 2, WY / 2, "Click to start");
@@ -43,7 +43,7 @@ void TitleTick()
 // The frame is not recomposed: it keeps the last play frame with its game-over texts.
 void OverTick()
 {
-    if (die == 32)
+    if (die == OverWait)
         Prin((WX - 5) / 2, WY - 3, "Click");
     else
         ++die;

@@ -32,7 +32,7 @@ void Armour(int col, int row)
 // Every new tube brings a spikes cell with it.
 void Refill()
 {
-    const int n = UsedTubes(pref[4]);
+    const int n = UsedTubes(pref[prTubes]);
     for (int k = 0; k < n; ++k) {
         SetTutu();
         SetItem(ccSpikes);

@@ -5,6 +5,7 @@
 #include "draw/sheet.h"
 #include "field/new_game.h"
 #include "field/title.h"
+#include "game/over.h"
 
 namespace {
 // Truncates toward zero, so -1 .. -23 snap to 0 like 0 .. 23.
@@ -24,7 +25,7 @@ void PointerDown(bool left, int x, int y)
         PutChr(sx, sy);
         break;
     case moOver:
-        if (die == 32)
+        if (die == OverWait)
             Title();
         break;
     default:

@@ -19,8 +19,8 @@ namespace {
 // WX and WY for this run; the message for the player when pref's size did not fit.
 std::string ChooseRunSize(bool exact)
 {
-    WX = UsedSize(pref[2]);
-    WY = UsedSize(pref[3]);
+    WX = UsedSize(pref[prWidth]);
+    WY = UsedSize(pref[prHeight]);
     const std::uint64_t need = FieldMemory(WX, WY), left = MemoryLeft(MemoryFacts());
     if (FieldFits(WX, WY, left))
         return "";
@@ -29,8 +29,8 @@ std::string ChooseRunSize(bool exact)
         throw std::runtime_error(refused + " The recording cannot be played here.");
     std::int32_t defaults[PrefCount];
     DefaultPrefs(defaults);
-    WX = defaults[2];
-    WY = defaults[3];
+    WX = defaults[prWidth];
+    WY = defaults[prHeight];
     return refused + " This time the game starts at " + std::to_string(WX) + " x " + std::to_string(WY) +
            " cells; the settings keep their size.";
 }
@@ -47,7 +47,7 @@ std::string StartGame(const TStart& start)
     SCY = Cell * WY;
     TickTimer = start.timer;
     TellPlayer = start.tell;
-    SetTickInterval(UsedInterval(pref[1]));
+    SetTickInterval(UsedInterval(pref[prInterval]));
     Surfaces = start.surfaces();
     ResetChanges();
     // The sheet onto the frame: never seen, as the title screen blackens the frame first.

@@ -57,10 +57,11 @@ std::string Refusal(TRefused refused, int why, int folder)
 
 }  // namespace
 
-void MergePrefs(const std::int32_t file[5], const std::int32_t run[5], std::uint32_t set, std::int32_t out[5])
+void MergePrefs(const std::int32_t file[PrefCount], const std::int32_t run[PrefCount], std::uint32_t set,
+                std::int32_t out[PrefCount])
 {
-    out[0] = std::max(file[0], run[0]);
-    for (int i = 1; i < PrefCount; ++i)
+    out[prHighScore] = std::max(file[prHighScore], run[prHighScore]);
+    for (int i = prInterval; i < PrefCount; ++i)
         out[i] = (set >> i) & 1u ? run[i] : file[i];
 }
 
@@ -80,7 +81,7 @@ void SaveOnClose()
             DefaultPrefs(was);
             if (!SettingsDefaults.empty())
                 (void)LoadPrefs(SettingsDefaults, was);
-            if (pref[0] <= was[0])
+            if (pref[prHighScore] <= was[prHighScore])
                 return;
         }
         std::string failed;
@@ -125,7 +126,7 @@ void SaveOnClose()
         break;
     }
     // Nothing of this run's own: writing would only risk what others wrote.
-    if (prefSet == 0 && pref[0] <= now[0])
+    if (prefSet == 0 && pref[prHighScore] <= now[prHighScore])
         return;
     if (Seams.saveFault && Seams.saveFault(TSaveStep::Merge)) {
         NotSaved(std::strerror(EIO));

@@ -2,10 +2,13 @@
 #pragma once
 #include <cstdint>
 
+#include "core/pref_fields.h"
+
 // The record a close writes over what the file holds now: the larger high score; for the other
 // values this run's where its options dialog stored one (bit i of `set`), else the file's. So
 // two copies of the game closed in either order keep each other's changes.
-void MergePrefs(const std::int32_t file[5], const std::int32_t run[5], std::uint32_t set, std::int32_t out[5]);
+void MergePrefs(const std::int32_t file[PrefCount], const std::int32_t run[PrefCount], std::uint32_t set,
+                std::int32_t out[PrefCount]);
 
 // How long a close waits for another copy's close to let go of the settings folder; then it
 // saves without the lock rather than hang (a stale lock on a network file system).

@@ -25,7 +25,7 @@ bool FieldFits(int wx, int wy, std::uint64_t left)
     std::int32_t defaults[PrefCount];
     DefaultPrefs(defaults);
     const std::uint64_t need = FieldMemory(wx, wy);
-    return need <= left || need <= FieldMemory(defaults[2], defaults[3]);
+    return need <= left || need <= FieldMemory(defaults[prWidth], defaults[prHeight]);
 }
 
 std::string MemoryText(std::uint64_t bytes)

@@ -20,24 +20,27 @@ void Tell(const std::string& text)
 
 void SetOptions(const TOptionValues& v)
 {
-    const std::int32_t now[PrefCount] = {pref[0], v.wait, v.sizeX, v.sizeY, v.tutu};
-    for (int i = 1; i < PrefCount; ++i) {
+    const std::int32_t now[PrefCount] = {pref[prHighScore], v.wait, v.sizeX, v.sizeY, v.tutu};
+    for (int i = prInterval; i < PrefCount; ++i) {
         if (pref[i] != now[i])
             prefSet |= 1u << i;
         pref[i] = now[i];
     }
-    SetTickInterval(UsedInterval(pref[1]));
+    SetTickInterval(UsedInterval(pref[prInterval]));
 }
 
-void StoreOptions(const TOptionValues& v)
+void StoreOptions(const TOptionValues& given)
 {
+    // The dialog keeps to the ranges, but what it answered is not taken on trust.
+    const TOptionValues v{ClampPref(prInterval, given.wait), ClampPref(prWidth, given.sizeX),
+                          ClampPref(prHeight, given.sizeY), ClampPref(prTubes, given.tutu)};
     // Compared with the size stored for the next start, not the running one. A size whose
     // pictures would not fit is not stored; a restart frees what this run holds.
     TOptionValues stored = v;
-    stored.sizeX = pref[2];
-    stored.sizeY = pref[3];
+    stored.sizeX = pref[prWidth];
+    stored.sizeY = pref[prHeight];
     std::string say;
-    if (v.sizeX != pref[2] || v.sizeY != pref[3]) {
+    if (v.sizeX != pref[prWidth] || v.sizeY != pref[prHeight]) {
         const std::uint64_t left = MemoryLeft(MemoryFacts(), FieldMemory(WX, WY));
         if (!FieldFits(v.sizeX, v.sizeY, left)) {
             say = NoRoomMessage(v.sizeX, v.sizeY, FieldMemory(v.sizeX, v.sizeY), left) + " The size is not changed.";

@@ -19,8 +19,8 @@ using TTell = std::function<void(const std::string& text)>;
 // The window's message box, as the rules reach it; nothing is told while no window has set it.
 extern TTell TellPlayer;
 
-// What the dialog's OK does with its values: pref and the timer. The window stops the timer
-// while it asks and while this tells.
+// What the dialog's OK does with its values: pref and the timer, each value clamped to its
+// range (PrefLimits). The window stops the timer while it asks and while this tells.
 void StoreOptions(const TOptionValues& v);
 
 // The values StoreOptions stored (the size as it stands when a new one was refused) put in

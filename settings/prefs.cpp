@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int RecordBytes = 20;
+constexpr int RecordBytes = 4 * PrefCount;  // each field a little-endian int32
 constexpr int MaxLinkHops = 40;  // as many as the kernel follows before ELOOP
 constexpr int TempTries = 64;
 
@@ -36,7 +36,7 @@ std::string DirPart(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void Encode(const std::int32_t p[5], unsigned char out[RecordBytes])
+void Encode(const std::int32_t p[PrefCount], unsigned char out[RecordBytes])
 {
     for (int i = 0; i < RecordBytes; ++i)
         out[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(p[i / 4]) >> (8 * (i % 4)));
@@ -211,15 +211,15 @@ std::string SettingsPath(const std::string& argv0)
     return argv0.substr(0, cut) + "." + argv0.substr(cut);
 }
 
-void DefaultPrefs(std::int32_t p[5])
+void DefaultPrefs(std::int32_t p[PrefCount])
 {
-    const std::int32_t defaults[5] = {0, 100, 24, 20, 5};
-    std::copy(defaults, defaults + 5, p);
+    const std::int32_t defaults[PrefCount] = {0, 100, 24, 20, 5};
+    std::copy(defaults, defaults + PrefCount, p);
 }
 
-TLoad LoadPrefs(const std::string& path, std::int32_t p[5]) { return LoadPrefsAt(AT_FDCWD, path, p); }
+TLoad LoadPrefs(const std::string& path, std::int32_t p[PrefCount]) { return LoadPrefsAt(AT_FDCWD, path, p); }
 
-TLoad LoadPrefsAt(int folder, const std::string& path, std::int32_t p[5])
+TLoad LoadPrefsAt(int folder, const std::string& path, std::int32_t p[PrefCount])
 {
     // Nothing but a regular file is opened: a pipe would hang the start, a device may act.
     struct stat st;
@@ -268,9 +268,9 @@ TLoad LoadPrefsAt(int folder, const std::string& path, std::int32_t p[5])
     return TLoad::Read;
 }
 
-bool SavePrefs(const std::string& path, const std::int32_t p[5]) { return SavePrefsAt(AT_FDCWD, path, p); }
+bool SavePrefs(const std::string& path, const std::int32_t p[PrefCount]) { return SavePrefsAt(AT_FDCWD, path, p); }
 
-bool SavePrefsAt(int folder, const std::string& path, const std::int32_t p[5], TRefused* refusedOut)
+bool SavePrefsAt(int folder, const std::string& path, const std::int32_t p[PrefCount], TRefused* refusedOut)
 {
     TRefused unused = TRefused::None;
     TRefused& refused = refusedOut ? *refusedOut : unused;
@@ -337,6 +337,6 @@ bool SavePrefsAt(int folder, const std::string& path, const std::int32_t p[5], T
     }
 }
 
-int UsedInterval(std::int32_t v) { return std::clamp(v, MinInterval, MaxInterval); }
-int UsedSize(std::int32_t v) { return std::clamp(v, MinFieldSize, MaxFieldSize); }
-int UsedTubes(std::int32_t v) { return v <= 0 ? 0 : std::min(v, MaxTubes); }
+int UsedInterval(std::int32_t v) { return ClampPref(prInterval, v); }
+int UsedSize(std::int32_t v) { return ClampPref(prWidth, v); }
+int UsedTubes(std::int32_t v) { return v <= 0 ? 0 : std::min(v, LimitOf(prTubes).hi); }

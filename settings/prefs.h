@@ -9,7 +9,7 @@
 std::string SettingsPath(const std::string& argv0);
 
 // Defaults: high score 0, interval 100 ms, 24 x 20 cells, 5 tubes.
-void DefaultPrefs(std::int32_t p[5]);
+void DefaultPrefs(std::int32_t p[PrefCount]);
 
 enum class TLoad {
     Read,        // the file's bytes replaced p's first ones
@@ -20,9 +20,9 @@ enum class TLoad {
 };
 
 // Reads the file's bytes over p; a file of more than 20 bytes gives none of them.
-TLoad LoadPrefs(const std::string& path, std::int32_t p[5]);
+TLoad LoadPrefs(const std::string& path, std::int32_t p[PrefCount]);
 // The same, with a relative `path` taken from the open folder `folder` (AT_FDCWD: as above).
-TLoad LoadPrefsAt(int folder, const std::string& path, std::int32_t p[5]);
+TLoad LoadPrefsAt(int folder, const std::string& path, std::int32_t p[PrefCount]);
 
 // Files a save leaves alone although it could write them, since that would destroy bytes the
 // game did not write or write where the player did not mean.
@@ -35,20 +35,17 @@ enum class TRefused {
 
 // Writes the 20 bytes without ever leaving a damaged file; false when it could not, with the
 // reason in errno. Temporary files that an earlier save left beside it are removed.
-bool SavePrefs(const std::string& path, const std::int32_t p[5]);
+bool SavePrefs(const std::string& path, const std::int32_t p[PrefCount]);
 // The same inside the open folder `folder`; `refused`, when given, says which of the files
 // above was left alone.
-bool SavePrefsAt(int folder, const std::string& path, const std::int32_t p[5], TRefused* refused = nullptr);
+bool SavePrefsAt(int folder, const std::string& path, const std::int32_t p[PrefCount], TRefused* refused = nullptr);
 
 // A save cut off by a kill leaves "NAME.tmpDIGITS" beside the file; one older than this is no
 // other copy's save in progress.
 constexpr int LeftoverSeconds = 60;
 
-// The dialog's ranges; the field sizes are MinFieldSize .. MaxFieldSize (core/state.h).
-constexpr int MinInterval = 1, MaxInterval = 1000;  // ms
-constexpr int MinTubes = 1, MaxTubes = 100;         // per refill
-
-// What the game uses of values that may lie outside the dialog's ranges.
-int UsedInterval(std::int32_t v);  // MinInterval .. MaxInterval
-int UsedSize(std::int32_t v);      // MinFieldSize .. MaxFieldSize
-int UsedTubes(std::int32_t v);     // 0 when v <= 0, else at most MaxTubes
+// What the game uses of values that may lie outside the dialog's ranges (PrefLimits,
+// core/pref_fields.h).
+int UsedInterval(std::int32_t v);  // clamped to prInterval's range
+int UsedSize(std::int32_t v);      // clamped to prWidth's (and prHeight's) range
+int UsedTubes(std::int32_t v);     // 0 when v <= 0, else at most prTubes' maximum

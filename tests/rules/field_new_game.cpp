@@ -105,7 +105,7 @@ TEST(NewGame, EveryTableIsFreeWhateverTheLastGameLeft)
     for (int i = 0; i < TubeSlots; ++i)
         ii[i] = 3;
     ik = 8;
-    pref[4] = 8;
+    pref[prTubes] = 8;
     Shoki();
     EXPECT_EQ(LiveBalls(), 0);
     for (int i = 0; i < DiggerSlots; ++i)

@@ -167,7 +167,7 @@ TEST(TitleScreen, HighScoreLineIsMeasuredEveryTick)
     tl = -1000;
     Tick();
     EXPECT_TRUE(Printed(9, 0, "HS-00"));
-    pref[0] = 4567;
+    pref[prHighScore] = 4567;
     Tick();
     EXPECT_TRUE(Printed(8, 0, "HS-45670"));
 }

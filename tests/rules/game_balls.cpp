@@ -1,7 +1,6 @@
 // Balls in play: how they move, what they break, what cells do to them, tubes and spawns.
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "core/random.h"
 #include "game/balls.h"
@@ -9,14 +8,7 @@
 
 namespace {
 
-class Balls : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Balls = QuietScene;
 
 // Movement, one step from (5, 5): what lies below and beside decides.
 struct MoveCase {
@@ -308,6 +300,7 @@ struct CaptureCase {
     TBallKind kind;
     int score, power;
     const char* banner;  // nullptr: none
+    int col;             // where it shows on row 10, centred on 24 columns: (24 - length) / 2
 };
 
 void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
@@ -334,17 +327,17 @@ TEST_P(Capture, ScoresByKindAndTakesTheBall)
     if (c.banner) {
         EXPECT_STREQ(mes, c.banner);
         EXPECT_EQ(me, 11) << "set to 12, then shown once in this tick";
-        EXPECT_TRUE(Printed((WX - static_cast<int>(std::strlen(c.banner))) / 2, WY / 2, c.banner));
+        EXPECT_TRUE(Printed(c.col, 10, c.banner));
     } else {
         EXPECT_EQ(me, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Capture,
-                         ::testing::Values(CaptureCase{"grey", bkGrey, 1, 0, nullptr},
-                                           CaptureCase{"red", bkRed, 1, 0, nullptr},
-                                           CaptureCase{"blue", bkBlue, 30, 0, "SC+300!"},
-                                           CaptureCase{"bird", bkBird, 10, 3, "SC+100 PW+3!"}),
+                         ::testing::Values(CaptureCase{"grey", bkGrey, 1, 0, nullptr, 0},
+                                           CaptureCase{"red", bkRed, 1, 0, nullptr, 0},
+                                           CaptureCase{"blue", bkBlue, 30, 0, "SC+300!", 8},         // 17 / 2
+                                           CaptureCase{"bird", bkBird, 10, 3, "SC+100 PW+3!", 6}),  // 12 / 2
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Balls, TubeShowsNearFullAfterItsNinthBallAndVanishesAfterTheTenth)
@@ -409,7 +402,7 @@ TEST_F(Balls, LastButOneTubeGoingBringsARefillOfTubesAndSpikes)
 
 TEST_F(Balls, RefillWithAHugeCountFromTheSettingsStillEnds)
 {
-    pref[4] = 2000000000;
+    pref[prTubes] = 2000000000;
     Tube(0, 5, 5, 1);
     Ball(0, 5, 4);
     Srand(8);
@@ -437,22 +430,13 @@ TEST_F(Balls, EggBringsFiveBirdsAtTheTop)
     Put(5, 5, ccEgg);
     Put(5, 6, ccWall);
     Ball(0, 5, 4);
-    // A seed giving five different columns, so that every bird can fall.
-    int cols[5], dirs[5];
-    for (unsigned seed = 1;; ++seed) {
-        Srand(seed);
-        bool apart = true;
-        for (int n = 0; n < 5; ++n) {
-            cols[n] = 1 + Rand() % (WX - 2);
-            dirs[n] = 2 * (Rand() % 2) - 1;
-            for (int m = 0; m < n; ++m)
-                apart = apart && cols[m] != cols[n];
-        }
-        if (apart) {
-            Srand(seed);
-            break;
-        }
-    }
+    // Seed 3 gives five different columns, so that every bird can fall: each bird draws its
+    // column, 1 + draw % 22, and its direction, odd right: 1205554746 % 22 = 0, 483147985 odd;
+    // 844158168 % 22 = 18, 953350440 even; 612121425 % 22 = 3, 310914940 even;
+    // 1210224072 % 22 = 2, 1856883376 even; 1922860801 % 22 = 15, 495649264 even.
+    const int cols[5] = {1, 19, 4, 3, 16};
+    const int dirs[5] = {1, -1, -1, -1, -1};
+    Srand(3);
     PassBalls();
     EXPECT_EQ(At(5, 5), ccEmpty);
     EXPECT_EQ(t[0], bkGrey);
@@ -476,10 +460,7 @@ TEST_F(Balls, EggWithThreeFreeSlotsBringsThreeBirdsAndDrawsOnlyForThem)
     Put(8, 5, ccEgg);
     Put(8, 6, ccWall);
     Ball(508, 8, 4);
-    Srand(12);
-    for (int n = 0; n < 6; ++n)
-        Rand();
-    const int after = Rand();
+    const int after = 668221829;  // seed 12's seventh draw: two for each bird
     Srand(12);
     PassBalls();
     EXPECT_EQ(LiveBalls(), 512);

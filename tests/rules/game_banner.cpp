@@ -7,24 +7,10 @@
 
 namespace {
 
-class Score : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Banner = QuietScene;
 
 // Text rows and columns: 24 x 20 and a height of 21 give the same rows.
-class TextPlaces : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1, {0, 100, 24, GetParam(), 5});
-        Scene();
-    }
-};
+using TextPlaces = QuietSceneOfHeight;
 
 TEST_P(TextPlaces, BannersOnRowTen)
 {
@@ -44,7 +30,7 @@ TEST_P(TextPlaces, BannersOnRowTen)
 INSTANTIATE_TEST_SUITE_P(Heights, TextPlaces, ::testing::Values(20, 21),
                          [](const auto& info) { return "rows" + std::to_string(info.param); });
 
-TEST_F(Score, BannerShowsForTwelveTicksAndFreezesInPause)
+TEST_F(Banner, BannerShowsForTwelveTicksAndFreezesInPause)
 {
     std::snprintf(mes, sizeof mes, "%s", "Start");
     me = 12;

@@ -9,14 +9,7 @@
 
 namespace {
 
-class Diggers : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Diggers = QuietScene;
 
 // Whether a new digger stands on the edge its heading enters by, in the cells allowed there.
 ::testing::AssertionResult OnItsEntryEdge(int h, int x, int y)

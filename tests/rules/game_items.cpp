@@ -6,37 +6,21 @@
 
 namespace {
 
-class Score : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Items = QuietScene;
 
-TEST_F(Score, RandomItemComesWithOneChanceInForty)
+TEST_F(Items, RandomItemComesWithOneChanceInForty)
 {
-    // Seeds whose first draw gives 0 and 1 modulo 40; the digger's draw follows.
-    unsigned hit = 0, miss = 0;
-    for (unsigned s = 1; !hit || !miss; ++s) {
-        Srand(s);
-        const int r = Rand() % 40;
-        if (r == 0 && !hit)
-            hit = s;
-        if (r == 1 && !miss)
-            miss = s;
-    }
+    // The first seeds whose first draw is 0 and 1 modulo 40: seed 12 (1687063760) and seed 96
+    // (829939201); the digger's draw follows. Seed 12 then draws the cell, 945274514 % 22 = 8:
+    // column 9, 247215794 % 16 = 2: row 4, and the item, 1768547008 % 7 = 4: the capsule.
+    const unsigned hit = 12, miss = 96;
+    const int col = 9, row = 4;
+    const TCellCode item = ccCapsule;
     Srand(miss);
     Tick();
     for (int i = 0; i < WX * WY; ++i)
         ASSERT_TRUE(g1[i] == ccEmpty || g1[i] == ccWall);
 
-    Srand(hit);
-    Rand();
-    const int col = 1 + Rand() % (WX - 2);
-    const int row = 2 + Rand() % (WY - 4);
-    const TCellCode item = ItemTable[Rand() % 7];
     Srand(hit);
     Tick();
     EXPECT_EQ(At(col, row), item);

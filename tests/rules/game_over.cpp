@@ -8,24 +8,10 @@
 
 namespace {
 
-class Score : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Over = QuietScene;
 
 // Text rows and columns: 24 x 20 and a height of 21 give the same rows.
-class TextPlaces : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1, {0, 100, 24, GetParam(), 5});
-        Scene();
-    }
-};
+using TextPlaces = QuietSceneOfHeight;
 
 TEST_P(TextPlaces, GameOverTextsAtRowsNineAndEleven)
 {
@@ -55,12 +41,12 @@ TEST_P(GameOver, RecordsOnlyAHigherScore)
 {
     MakeGame(1);
     Scene();
-    pref[0] = GetParam().high;
+    pref[prHighScore] = GetParam().high;
     sc = GetParam().score;
     pw = 0;
     Calm(1);
     Tick();
-    EXPECT_EQ(pref[0], GetParam().kept);
+    EXPECT_EQ(pref[prHighScore], GetParam().kept);
     EXPECT_EQ(mo, moOver);
     char line[24];
     std::snprintf(line, sizeof line, "HS-%d0", GetParam().kept);
@@ -74,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, GameOver,
                              return "high" + std::to_string(info.param.high) + "score" + std::to_string(info.param.score);
                          });
 
-TEST_F(Score, TheTickThatEndsTheGameStillRunsItsLaterSteps)
+TEST_F(Over, TheTickThatEndsTheGameStillRunsItsLaterSteps)
 {
     pw = 1;
     sc = 150;

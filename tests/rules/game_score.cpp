@@ -5,14 +5,7 @@
 
 namespace {
 
-class Score : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Score = QuietScene;
 
 TEST_F(Score, ScoreLineShowsTheValuesAfterThisTicksBalls)
 {

@@ -6,14 +6,7 @@
 
 namespace {
 
-class Score : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Style = QuietScene;
 
 // Wall style: bricks change look when the score passes the next threshold.
 struct StyleCase {
@@ -57,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, WallStyle,
                                            StyleCase{"wraps", 3100, 3099, 15, 3299, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Score, ScoreJumpingFrom95To125TakesOneStep)
+TEST_F(Style, ScoreJumpingFrom95To125TakesOneStep)
 {
     sc = 95;
     up = 99;
@@ -73,7 +66,7 @@ TEST_F(Score, ScoreJumpingFrom95To125TakesOneStep)
     EXPECT_EQ(upc, 1);
 }
 
-TEST_F(Score, SixteenStepsBringStyleZeroBack)
+TEST_F(Style, SixteenStepsBringStyleZeroBack)
 {
     ASSERT_TRUE(Differ(0, StyleRow, 1, StyleRow));
     sc = 95;
@@ -90,7 +83,7 @@ TEST_F(Score, SixteenStepsBringStyleZeroBack)
     }
 }
 
-TEST_F(Score, TitleKeepsTheLastStyleAndTheNextGameStartsWithStyleZero)
+TEST_F(Style, TitleKeepsTheLastStyleAndTheNextGameStartsWithStyleZero)
 {
     ASSERT_TRUE(Differ(0, StyleRow, 5, StyleRow));
     for (int k = 0; k < 5; ++k) {
@@ -119,7 +112,7 @@ TEST_F(Score, TitleKeepsTheLastStyleAndTheNextGameStartsWithStyleZero)
     EXPECT_TRUE(Shows(Sheet(), BrickCellColumn, BrickCellRow, 1, StyleRow));
 }
 
-TEST_F(Score, PlayerBricksTakeTheCurrentStyle)
+TEST_F(Style, PlayerBricksTakeTheCurrentStyle)
 {
     Restyle(7);
     PutChr(5 * Cell, 5 * Cell);

@@ -8,26 +8,11 @@
 
 namespace {
 
+// A random cell on 24 x 20 is two draws: column 1 + draw % 22, row 2 + draw % 16. The cells
+// below are worked out so from each seed's first draws (core_random checks the generator).
 struct Pick {
     int col, row;
 };
-
-Pick Next()
-{
-    const int c = Rand() % (WX - 2);
-    const int r = Rand() % (WY - 4);
-    return {1 + c, 2 + r};
-}
-
-// A seed whose first cell lies in the given column (any column when col is 0).
-unsigned SeedForColumn(int col)
-{
-    for (unsigned s = 1;; ++s) {
-        Srand(s);
-        if (col == 0 || Next().col == col)
-            return s;
-    }
-}
 
 void FillAreaWithTubes()
 {
@@ -36,20 +21,12 @@ void FillAreaWithTubes()
             At(col, row) = ccTube;
 }
 
-class Tubes : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using Tubes = QuietScene;
 
 TEST_F(Tubes, PlacesATubeWithCapacityTenInTheLowestFreeSlot)
 {
     ii[0] = 4;  // slot 0 busy, slot 1 free
-    Srand(9);
-    const Pick p = Next();
+    const Pick p{4, 4};  // seed 9: 444454915 % 22 = 3, 1502197874 % 16 = 2
     Srand(9);
     SetTutu();
     EXPECT_EQ(At(p.col, p.row), ccTube);
@@ -75,10 +52,8 @@ TEST_P(TubeArmour, FollowsTheLevelBeforeThePlacement)
     MakeGame(1);
     Scene(ccBrick);
     lv = GetParam().lv;
-    const unsigned seed = SeedForColumn(5);
-    Srand(seed);
-    const Pick p = Next();
-    Srand(seed);
+    const Pick p{5, 16};  // seed 23: 1562469902 % 22 = 4, 1039845534 % 16 = 14
+    Srand(23);
     SetTutu();
     const TCellCode around = GetParam().armour ? ccArmour : ccBrick;
     EXPECT_EQ(At(p.col, p.row - 1), around);
@@ -100,12 +75,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, TubeArmour,
 
 TEST_F(Tubes, ArmourNeverReplacesAWallOrAnotherTube)
 {
-    for (int col : {1, WX - 2}) {
+    // Seed 3: 1205554746 % 22 = 0, 483147985 % 16 = 1; seed 20: 319571911 % 22 = 21,
+    // 1589394258 % 16 = 2.
+    const struct {
+        unsigned seed;
+        Pick p;
+    } cases[] = {{3, {1, 3}}, {20, {22, 4}}};
+    for (const auto& [seed, p] : cases) {
+        const int col = p.col;
         Scene();
         lv = 18;
-        const unsigned seed = SeedForColumn(col);
-        Srand(seed);
-        const Pick p = Next();
         Tube(0, col == 1 ? 2 : WX - 3, p.row);  // the neighbour on the inner side is a tube
         Srand(seed);
         SetTutu();
@@ -121,12 +100,10 @@ TEST_F(Tubes, ArmourNeverReplacesAWallOrAnotherTube)
 
 TEST_F(Tubes, GivesUpAtTheHundredthDrawWithoutLookingAtIt)
 {
-    // Only the cell of the 100th draw is free: it is drawn but never taken.
-    Srand(21);
-    Pick p{};
-    for (int k = 0; k < 100; ++k)
-        p = Next();
-    const int after = Rand();
+    // Only the cell of the 100th draw is free: it is drawn but never taken. Seed 21's draws 199
+    // and 200: 113908816 % 22 = 10, 1575688248 % 16 = 8; its 201st is 303295044.
+    const Pick p{11, 10};
+    const int after = 303295044;
     FillAreaWithTubes();
     At(p.col, p.row) = ccEmpty;
     Srand(21);
@@ -140,10 +117,8 @@ TEST_F(Tubes, GivesUpAtTheHundredthDrawWithoutLookingAtIt)
 
 TEST_F(Tubes, TakesTheNinetyNinthCandidate)
 {
-    Srand(21);
-    Pick p{};
-    for (int k = 0; k < 99; ++k)
-        p = Next();
+    // Seed 21's draws 197 and 198: 1653451363 % 22 = 3, 2109417248 % 16 = 0.
+    const Pick p{4, 2};
     FillAreaWithTubes();
     At(p.col, p.row) = ccHeart;
     Srand(21);
@@ -157,9 +132,8 @@ TEST_F(Tubes, FullTableStillDrawsACellButChangesNothing)
 {
     for (int j = 0; j < TubeSlots; ++j)
         Tube(j, 1 + j, 3);
-    Srand(5);
-    const Pick p = Next();
-    const int after = Rand();
+    const Pick p{12, 15};  // seed 5: 590011675 % 22 = 11, 99788765 % 16 = 13
+    const int after = 2131925610;  // its third draw
     const TCellCode before = At(p.col, p.row);
     Srand(5);
     SetTutu();
@@ -182,17 +156,32 @@ TEST_F(Tubes, ItemNeverReplacesATubeButAnythingElse)
     }
 }
 
+// The cell's two draws, then the item's: entry draw % 7 of spikes, apple, diamond, heart,
+// capsule, egg, star (seed 1: 1804289383 % 22 = 17, 846930886 % 16 = 6, 1681692777 % 7 = 2).
 TEST_F(Tubes, RandomItemIsDrawnAfterItsCell)
 {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        Srand(seed);
-        const Pick p = Next();
-        const int k = Rand() % 7;
-        Srand(seed);
+    const struct {
+        unsigned seed;
+        Pick p;
+        TCellCode item;
+    } cases[] = {
+        {1, {18, 8}, ccDiamond},   {2, {9, 17}, ccEgg},       {3, {1, 3}, ccSpikes},     {4, {14, 5}, ccStar},
+        {5, {12, 15}, ccHeart},    {6, {2, 11}, ccSpikes},    {7, {16, 5}, ccHeart},     {8, {7, 10}, ccDiamond},
+        {9, {4, 4}, ccHeart},      {10, {12, 10}, ccEgg},     {11, {12, 8}, ccApple},    {12, {9, 4}, ccSpikes},
+        {13, {9, 15}, ccSpikes},   {14, {4, 6}, ccStar},      {15, {18, 8}, ccDiamond},  {16, {17, 15}, ccEgg},
+        {17, {14, 15}, ccDiamond}, {18, {17, 16}, ccCapsule}, {19, {10, 10}, ccDiamond}, {20, {22, 4}, ccSpikes},
+        {21, {17, 17}, ccStar},    {22, {11, 4}, ccHeart},    {23, {5, 16}, ccDiamond},  {24, {16, 13}, ccHeart},
+        {25, {12, 14}, ccCapsule}, {26, {8, 16}, ccStar},     {27, {8, 12}, ccHeart},    {28, {22, 11}, ccEgg},
+        {29, {2, 17}, ccDiamond},  {30, {12, 13}, ccHeart},   {31, {19, 16}, ccEgg},     {32, {11, 12}, ccApple},
+        {33, {12, 7}, ccSpikes},   {34, {15, 10}, ccStar},    {35, {11, 17}, ccHeart},   {36, {17, 10}, ccSpikes},
+        {37, {8, 11}, ccSpikes},   {38, {11, 6}, ccCapsule},  {39, {21, 10}, ccApple},   {40, {5, 11}, ccDiamond},
+    };
+    for (const auto& c : cases) {
+        Scene();
+        Srand(c.seed);
         SetItem(ccEmpty);
-        const TCellCode want = ItemTable[k];
-        ASSERT_EQ(At(p.col, p.row), want) << "seed " << seed;
-        EXPECT_TRUE(Shows(Background(), p.col, p.row, want, 1));
+        ASSERT_EQ(At(c.p.col, c.p.row), c.item) << "seed " << c.seed;
+        EXPECT_TRUE(Shows(Background(), c.p.col, c.p.row, c.item, 1));
     }
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
-
 }  // namespace
 
 TEST(Input, EachKindDoesWhatItsCommandDoes)
@@ -48,14 +46,14 @@ TEST(Input, EachKindDoesWhatItsCommandDoes)
          [] { return mo == moOver && !pausemark; }},
         {"reset goes to the title without scoring and keeps the mark",
          [] { Scene(); sc = 999; mo = moPause; pausemark = true; }, TInput::Reset(),
-         [] { return mo == moTitle && sc == 0 && pref[0] == 0 && pausemark; }},
+         [] { return mo == moTitle && sc == 0 && pref[prHighScore] == 0 && pausemark; }},
         {"a tick runs the rules: no power ends the game", [] { Scene(); pw = 0; }, TInput::Tick(),
          [] { return mo == moOver; }},
-        {"a pref sets its setting", [] {}, TInput::Pref(4, -3), [] { return Now() == Prefs{0, 100, 24, 20, -3}; }},
+        {"a pref sets its setting", [] {}, TInput::Pref(4, -3), [] { return PrefsNow() == Prefs{0, 100, 24, 20, -3}; }},
         {"the interval's pref sets the timer too", [] {}, TInput::Pref(1, 5000),
-         [] { return pref[1] == 5000 && TestTimer.interval == 1000; }},
-        {"a pref outside the record does nothing", [] {}, TInput::Pref(5, 7), [] { return Now() == DefaultTestPrefs; }},
-        {"a pref below it neither", [] {}, TInput::Pref(-1, 7), [] { return Now() == DefaultTestPrefs; }},
+         [] { return pref[prInterval] == 5000 && TestTimer.interval == 1000; }},
+        {"a pref outside the record does nothing", [] {}, TInput::Pref(5, 7), [] { return PrefsNow() == DefaultTestPrefs; }},
+        {"a pref below it neither", [] {}, TInput::Pref(-1, 7), [] { return PrefsNow() == DefaultTestPrefs; }},
         {"a seed seeds the game's generator", [] {}, TInput::Seed(77),
          [] {
              const int got = Rand();
@@ -80,13 +78,13 @@ TEST(Input, TheDialogsValuesAreStoredAndANewSizeIsToldOnce)
     std::vector<std::string> told;
     TellPlayer = [&](const std::string& text) { told.push_back(text); };
     Apply(TInput::Options({250, 30, 40, 9}));
-    EXPECT_EQ(Now(), (Prefs{0, 250, 30, 40, 9}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 250, 30, 40, 9}));
     EXPECT_EQ(TestTimer.interval, 250);
     EXPECT_EQ(told, std::vector<std::string>{"Please restart to change size."});
     EXPECT_EQ(WX, 24) << "the running field keeps its size";
 
     Apply(TInput::Options({1, 30, 40, 1}));
-    EXPECT_EQ(Now(), (Prefs{0, 1, 30, 40, 1}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 1, 30, 40, 1}));
     EXPECT_EQ(told.size(), 1u) << "the size stored is not new";
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/over.h"
 #include "session/pointer.h"
 #include "tests/support/game_scene.h"
 
@@ -13,14 +14,7 @@ namespace {
 // A pixel inside cell n, away from its corner.
 int In(int n) { return Cell * n + 7; }
 
-class PointerRule : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        MakeGame(1);
-        Scene();
-    }
-};
+using PointerRule = QuietScene;
 
 std::vector<TCellCode> Map() { return {g1, g1 + WX * WY}; }
 
@@ -68,11 +62,60 @@ TEST_F(PointerRule, ThePressOnTheTitleStartsAGameAndEditsNothing)
 {
     Title();
     ASSERT_EQ(mo, moTitle);
-    PointerDown(true, -5, SCY + 100);  // anywhere, even off the view
+    Srand(4);
+    PointerDown(true, In(6), In(6));
     ASSERT_EQ(mo, moPlay);
+    // The same game drawn again from the same seed: the press changed no cell.
     const std::vector<TCellCode> made = Map();
+    Srand(4);
+    Shoki();
+    EXPECT_EQ(Map(), made);
     PointerDown(false, In(5), In(5));
     EXPECT_EQ(Map(), made);
+}
+
+// A left press anywhere, even off the view, starts a game from the title and leaves game over
+// once the wait has run out.
+TEST_F(PointerRule, APressAnywhereStartsAGameOrLeavesGameOver)
+{
+    const struct {
+        int x, y;
+    } presses[] = {{0, 3}, {SCX - 1, 3}, {-5, 9999}, {-3, SCY + 50}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
+        Title();
+        PointerDown(true, p.x, p.y);
+        EXPECT_EQ(mo, moPlay);
+        Scene();
+        mo = moOver;
+        die = OverWait;
+        pw = 0;
+        PointerDown(true, p.x, p.y);
+        EXPECT_EQ(mo, moTitle);
+        EXPECT_EQ(pw, 100);
+    }
+}
+
+// The last accepted cell outlives games. With none yet this run, the first move of the button
+// still held after the starting press toggles the cell under it, even within the pressed cell;
+// when the previous game's last cell is that cell, it toggles nothing.
+TEST_F(PointerRule, TheFirstMoveAfterTheStartingPressFollowsTheLastCell)
+{
+    Title();
+    sxx = syy = 0;
+    PointerDown(true, In(6), In(6));
+    ASSERT_EQ(mo, moPlay);
+    Put(6, 6, ccEmpty);
+    PointerMove(true, In(6) + 1, In(6));
+    EXPECT_EQ(At(6, 6), ccBrick);
+    EXPECT_EQ(sxx, 6 * Cell);
+
+    Title();
+    PointerDown(true, In(6), In(6));
+    ASSERT_EQ(mo, moPlay);
+    Put(6, 6, ccEmpty);
+    PointerMove(true, In(6) + 1, In(6));
+    EXPECT_EQ(At(6, 6), ccEmpty) << "the previous game's last cell";
 }
 
 // Cells 1 .. WX-2 across, 1 .. WY-1 down: the bottom row is editable, the top row is not.
@@ -159,4 +202,57 @@ TEST_F(PointerRule, ADragTogglesEachCellEnteredAndShowsIt)
     PointerMove(true, 2147483647, -2147483647 - 1);
     PointerMove(true, In(8), In(5));
     EXPECT_EQ(At(8, 5), ccBrick);
+}
+
+// Codes other than brick and empty stay, with their pictures, but count as the last cell: the
+// way back toggles the cell left.
+TEST_F(PointerRule, OtherCodesStayButBecomeTheLastCell)
+{
+    for (TCellCode code : {ccTube, ccSpikes, ccArmour, ccHeart, ccWall}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        Scene();
+        Put(6, 5, code);
+        PointerDown(true, In(5), In(5));
+        PointerMove(true, In(6), In(5));
+        EXPECT_EQ(At(6, 5), code);
+        EXPECT_TRUE(Shows(Background(), 6, 5, code & 15, code / 16 + 1));
+        EXPECT_EQ(sxx, 6 * Cell);
+        PointerMove(true, In(5), In(5));
+        EXPECT_EQ(At(5, 5), ccEmpty) << "toggled again on the way back";
+    }
+}
+
+// Left of and above the view, -1 .. -23 snap to cell 0 and further out to negative cells; none
+// is edited nor becomes the last cell, so the way back onto it toggles nothing.
+TEST_F(PointerRule, ADragOffTheViewAndBack)
+{
+    PointerDown(true, In(1), In(1));
+    ASSERT_EQ(At(1, 1), ccBrick);
+    for (int v : {-1, -23, -24, -30, -100000})
+        PointerMove(true, v, In(1));
+    for (int v : {-1, -23, -24, -30})
+        PointerMove(true, In(1), v);
+    PointerMove(true, SCX + 5, In(3));
+    PointerMove(true, In(3), SCY + 5);
+    PointerMove(true, 2147483647, -2147483647 - 1);
+    EXPECT_EQ(sxx, Cell);
+    EXPECT_EQ(syy, Cell);
+    EXPECT_EQ(std::count(g1, g1 + WX * WY, ccBrick), 1);
+    PointerMove(true, In(1), In(1));
+    EXPECT_EQ(At(1, 1), ccBrick) << "back on the same cell: nothing";
+    PointerMove(true, -5, In(1));
+    PointerMove(true, In(2), In(1));
+    EXPECT_EQ(At(2, 1), ccBrick) << "back on another cell: toggled";
+    EXPECT_EQ(At(1, 1), ccBrick);
+}
+
+// Balls and diggers are not the map's: the cell under them toggles all the same.
+TEST_F(PointerRule, ACellUnderABallOrDiggerIsToggledAllTheSame)
+{
+    Ball(0, 5, 5);
+    Digger(0, 1, hdRight, 6, 5);
+    PointerDown(true, In(5), In(5));
+    PointerMove(true, In(6), In(5));
+    EXPECT_EQ(At(5, 5), ccBrick);
+    EXPECT_EQ(At(6, 5), ccBrick);
 }

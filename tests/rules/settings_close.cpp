@@ -28,22 +28,21 @@
 #include "settings/prefs.h"
 #include "settings/save_fault.h"
 #include "settings/start.h"
+#include "tests/support/rules_fixture.h"
 
 namespace fs = std::filesystem;
-using Record = std::array<std::int32_t, 5>;
+using Record = Prefs;
 
 namespace {
 
 Record Read(const std::string& path)
 {
-    std::int32_t p[5] = {};
+    std::int32_t p[PrefCount] = {};
     EXPECT_EQ(LoadPrefs(path, p), TLoad::Read) << path;
     return {p[0], p[1], p[2], p[3], p[4]};
 }
 
 void Write(const std::string& path, const Record& r) { ASSERT_TRUE(SavePrefs(path, r.data())); }
-
-Record Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
 
 // One running copy of the game: what it loaded, then changed.
 struct Copy {
@@ -54,7 +53,7 @@ struct Copy {
 Copy Start(const std::string& path)
 {
     LoadOnStart(path);
-    return {Now(), 0};
+    return {PrefsNow(), 0};
 }
 
 void Close(const Copy& c)
@@ -160,10 +159,10 @@ TEST_F(SettingsClose, TwoCopiesClosedInEitherOrderKeepEachOthersChanges)
         SCOPED_TRACE(aFirst ? "A closes first" : "B closes first");
         Write(fi_ini, {10, 100, 24, 20, 5});
         Copy a = Start(fi_ini), b = Start(fi_ini);
-        a.pref[0] = 46;
-        a.pref[1] = 250;
+        a.pref[prHighScore] = 46;
+        a.pref[prInterval] = 250;
         a.set = 1u << 1;
-        b.pref[4] = 7;
+        b.pref[prTubes] = 7;
         b.set = 1u << 4;
         Close(aFirst ? a : b);
         Close(aFirst ? b : a);
@@ -180,7 +179,7 @@ TEST_F(SettingsClose, ACopyWithNothingOfItsOwnWritesNothing)
     Write(fi_ini, {46, 250, 30, 25, 7});
     struct stat before, after;
     ASSERT_EQ(stat(fi_ini.c_str(), &before), 0);
-    idle.pref[0] = 46;  // a game as good as the file's best is no higher score
+    idle.pref[prHighScore] = 46;  // a game as good as the file's best is no higher score
     Close(idle);
     ASSERT_EQ(stat(fi_ini.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
@@ -190,7 +189,7 @@ TEST_F(SettingsClose, ACopyWithNothingOfItsOwnWritesNothing)
     Close(Start(fi_ini));
     EXPECT_FALSE(fs::exists(fi_ini));
     // A higher score is something of its own.
-    idle.pref[0] = 47;
+    idle.pref[prHighScore] = 47;
     Close(idle);
     EXPECT_EQ(Read(fi_ini), (Record{47, 100, 24, 20, 5}));
 }
@@ -259,10 +258,10 @@ TEST_F(SettingsClose, TwoCopiesClosedAtTheSameMomentKeepEverything)
 {
     Write(fi_ini, {10, 100, 24, 20, 5});
     Copy a = Start(fi_ini), b = Start(fi_ini);
-    a.pref[0] = 46;
-    a.pref[1] = 201;
+    a.pref[prHighScore] = 46;
+    a.pref[prInterval] = 201;
     a.set = 1u << 1;
-    b.pref[4] = 7;
+    b.pref[prTubes] = 7;
     b.set = 1u << 4;
     Held first = CloseHeld(a);
     ASSERT_GT(first.pid, 0);
@@ -287,7 +286,7 @@ TEST_F(SettingsClose, ALockThatStaysTakenDelaysTheCloseOnlyAWhile)
 {
     Write(fi_ini, {10, 100, 24, 20, 5});
     Copy c = Start(fi_ini);
-    c.pref[1] = 300;
+    c.pref[prInterval] = 300;
     c.set = 1u << 1;
     const TFolderLock stale(dir.c_str(), 0);
     ASSERT_TRUE(stale.Held());
@@ -369,8 +368,8 @@ TEST_F(SettingsClose, FilesThatAreNotTheGamesStayWhole)
         testing::internal::CaptureStderr();
         Copy run = Start(fi_ini);
         const bool defaults = run.pref == Record{0, 100, 24, 20, 5};
-        run.pref[0] = 900;
-        run.pref[1] = 250;
+        run.pref[prHighScore] = 900;
+        run.pref[prInterval] = 250;
         run.set = 1u << 1;
         Close(run);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said(dir));
@@ -390,7 +389,7 @@ TEST_F(SettingsClose, WithoutTheUsersFileTheDefaultsFileIsMergedWith)
     fi_ini = dir + "/config/game/settings";
     SettingsFolder = dir + "/config/game";
     Copy c = Start(SettingsDefaults);
-    c.pref[4] = 8;
+    c.pref[prTubes] = 8;
     c.set = 1u << 4;
     Close(c);
     EXPECT_EQ(Read(fi_ini), (Record{5, 300, 30, 30, 8}));
@@ -411,9 +410,9 @@ TEST_F(SettingsClose, AFileThatCannotBeReadIsNeverOverwritten)
     ASSERT_EQ(chmod(fi_ini.c_str(), 0200), 0);
     const Outcome o = AsOrdinaryUser([] {
         LoadOnStart(fi_ini);
-        const bool defaults = Now() == Record{0, 100, 24, 20, 5};
-        pref[0] = 3;
-        pref[1] = 500;
+        const bool defaults = PrefsNow() == Record{0, 100, 24, 20, 5};
+        pref[prHighScore] = 3;
+        pref[prInterval] = 500;
         prefSet = 1u << 1;
         SaveOnClose();
         return defaults;
@@ -501,7 +500,7 @@ TEST_F(SettingsClose, AFailedSaveNamesItsCause)
         const std::string d = dir;
         const Outcome o = AsOrdinaryUser([d] {
             LoadOnStart(fi_ini);
-            pref[1] = 250;
+            pref[prInterval] = 250;
             prefSet = 1u << 1;
             if (fs::exists(d + "/bin"))
                 fs::rename(d + "/bin", d + "/moved");
@@ -552,8 +551,8 @@ TEST(SettingsCloseKept, ARenamedFolderStillGetsTheSave)
         SettingsFolder.clear();
         KeepSettingsFolder(fi_ini);
         Copy c = Start(fi_ini);
-        c.pref[0] = 9;
-        c.pref[1] = 250;
+        c.pref[prHighScore] = 9;
+        c.pref[prInterval] = 250;
         c.set = 1u << 1;
         fs::rename(root + "/bin", root + "/moved");
         k.atOldPath();

@@ -82,7 +82,7 @@ protected:
         fs::remove_all(dir, ec);
     }
     std::string dir, path;
-    std::int32_t p[5] = {};
+    std::int32_t p[PrefCount] = {};
 };
 
 }  // namespace
@@ -99,14 +99,14 @@ TEST(SettingsPath, PutsADotBeforeTheFileNamePart)
 TEST_F(SettingsFile, DefaultsAreWrittenAsTheKnownTwentyBytes)
 {
     DefaultPrefs(p);
-    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + PrefCount), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
     ASSERT_TRUE(SavePrefs(path, p));
     EXPECT_EQ(Get(path), DefaultBytes);
 }
 
 TEST_F(SettingsFile, RoundTripKeepsEveryValueExactlyEvenOutOfRange)
 {
-    const std::int32_t saved[5] = {INT_MAX, INT_MIN, -1, 0, 1000001};
+    const std::int32_t saved[PrefCount] = {INT_MAX, INT_MIN, -1, 0, 1000001};
     ASSERT_TRUE(SavePrefs(path, saved));
     const Bytes b = Get(path);
     ASSERT_EQ(b.size(), 20u);
@@ -115,7 +115,7 @@ TEST_F(SettingsFile, RoundTripKeepsEveryValueExactlyEvenOutOfRange)
 
     DefaultPrefs(p);
     LoadPrefs(path, p);
-    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), std::vector<std::int32_t>(saved, saved + 5));
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + PrefCount), std::vector<std::int32_t>(saved, saved + PrefCount));
     ASSERT_TRUE(SavePrefs(path, p));
     EXPECT_EQ(Get(path), b);
 }
@@ -125,7 +125,7 @@ TEST_F(SettingsFile, MissingFileLeavesTheRecordAsItWas)
     DefaultPrefs(p);
     EXPECT_EQ(LoadPrefs(path, p), TLoad::Missing);
     EXPECT_EQ(LoadPrefs(dir + "/none/.game", p), TLoad::Missing);
-    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + PrefCount), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
 }
 
 // A short file replaces only the bytes it has; a longer one is no record the game wrote and
@@ -134,8 +134,8 @@ TEST_F(SettingsFile, FileLengthsFillOnlyTheBytesTheyHave)
 {
     struct Case {
         std::size_t length;
-        std::int32_t start[5];
-        std::int32_t want[5];
+        std::int32_t start[PrefCount];
+        std::int32_t want[PrefCount];
     };
     const Case cases[] = {
         {0, {0, 100, 24, 20, 5}, {0, 100, 24, 20, 5}},
@@ -156,7 +156,7 @@ TEST_F(SettingsFile, FileLengthsFillOnlyTheBytesTheyHave)
         Put(path, Pattern(c.length));
         std::copy(c.start, c.start + 5, p);
         EXPECT_EQ(LoadPrefs(path, p), c.length > 20 ? TLoad::Longer : TLoad::Read);
-        EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), std::vector<std::int32_t>(c.want, c.want + 5));
+        EXPECT_EQ(std::vector<std::int32_t>(p, p + PrefCount), std::vector<std::int32_t>(c.want, c.want + 5));
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(SettingsFile, FolderAtThePathStaysAndTheRecordKeepsItsDefaults)
     Put(path + "/inside", Pattern(3));
     DefaultPrefs(p);
     LoadPrefs(path, p);
-    EXPECT_EQ(std::vector<std::int32_t>(p, p + 5), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
+    EXPECT_EQ(std::vector<std::int32_t>(p, p + PrefCount), (std::vector<std::int32_t>{0, 100, 24, 20, 5}));
     EXPECT_FALSE(SavePrefs(path, p));
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_EQ(Get(path + "/inside"), Pattern(3));
@@ -305,20 +305,36 @@ int writeCalls;
 bool FailFirstWrite(TSaveStep s) { return s == TSaveStep::Write && ++writeCalls == 1; }
 }  // namespace
 
-// The temporary file takes no byte (a full disk), the old file's own block still does.
-TEST_F(SettingsFile, ATemporaryFileThatCannotBeWrittenMeansWritingInPlace)
+// No temporary file can be made (a read-only folder), or it takes no byte (a full disk) while
+// the old file's own block still does: the record is written into the old file, which keeps its
+// inode and its permissions, and no temporary file is left.
+TEST_F(SettingsFile, NoUsableTemporaryFileMeansWritingInPlace)
 {
-    Put(path, Pattern(20));
-    struct stat before, after;
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
-    writeCalls = 0;
-    Seams.saveFault = FailFirstWrite;
-    DefaultPrefs(p);
-    EXPECT_TRUE(SavePrefs(path, p));
-    EXPECT_EQ(Get(path), DefaultBytes);
-    ASSERT_EQ(stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(Names(dir), std::vector<std::string>{".game"}) << "no temporary file left";
+    const struct {
+        const char* what;
+        bool (*fault)(TSaveStep);
+        int* calls;
+        std::size_t oldBytes;
+        mode_t mode;
+    } cases[] = {{"no temporary file", FailFirstCreate, &createCalls, 17, 0604},
+                 {"a temporary file that takes no byte", FailFirstWrite, &writeCalls, 20, 0640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(path, Pattern(c.oldBytes));
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        struct stat before, after;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        *c.calls = 0;
+        Seams.saveFault = c.fault;
+        DefaultPrefs(p);
+        EXPECT_TRUE(SavePrefs(path, p));
+        Seams.saveFault = nullptr;
+        EXPECT_EQ(Get(path), DefaultBytes);
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{".game"}) << "no temporary file left";
+    }
 }
 
 // A real file system with no free block: a small tmpfs, filled up, in a mount namespace of a
@@ -337,7 +353,7 @@ TEST_F(SettingsFile, AFullDiskStillSavesOverTheOldFile)
         }
         const bool full = errno == ENOSPC;
         close(fill);
-        std::int32_t q[5];
+        std::int32_t q[PrefCount];
         DefaultPrefs(q);
         const bool saved = SavePrefs(path, q);
         const bool right = Get(path) == DefaultBytes && Names(dir) == std::vector<std::string>{".game", "fill"};
@@ -396,22 +412,6 @@ TEST_F(SettingsFile, AFailureAtAnyStepLeavesTheOldFileIntact)
         ASSERT_EQ(stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);
     }
-}
-
-TEST_F(SettingsFile, NoTemporaryFileMeansWritingInPlace)
-{
-    Put(path, Pattern(17));
-    ASSERT_EQ(chmod(path.c_str(), 0604), 0);
-    struct stat before, after;
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
-    createCalls = 0;
-    Seams.saveFault = FailFirstCreate;
-    DefaultPrefs(p);
-    EXPECT_TRUE(SavePrefs(path, p));
-    EXPECT_EQ(Get(path), DefaultBytes);
-    ASSERT_EQ(stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode & 07777, 0604u);
 }
 
 TEST_F(SettingsFile, FailedWriteInPlaceLeavesTheOldBytes)
@@ -549,11 +549,11 @@ TEST_F(SettingsFile, ALinkOfAnotherUsersIsNotFollowedForWriting)
     ASSERT_EQ(chown(dir.c_str(), u.uid, u.gid), 0);
     ASSERT_EQ(chown((dir + "/roots").c_str(), u.uid, u.gid), 0);
     ASSERT_EQ(lchown(path.c_str(), u.uid, u.gid), 0);
-    const std::int32_t q[5] = {1, 2, 3, 4, 5};
+    const std::int32_t q[PrefCount] = {1, 2, 3, 4, 5};
     EXPECT_TRUE(AsOrdinaryUser([&] { return SavePrefs(path, q); }));
-    std::int32_t back[5] = {};
+    std::int32_t back[PrefCount] = {};
     EXPECT_EQ(LoadPrefs(dir + "/roots", back), TLoad::Read);
-    EXPECT_EQ(std::vector<std::int32_t>(back, back + 5), std::vector<std::int32_t>(q, q + 5));
+    EXPECT_EQ(std::vector<std::int32_t>(back, back + PrefCount), std::vector<std::int32_t>(q, q + PrefCount));
 }
 
 TEST(SettingsUse, ValuesAreClampedWhereTheyAreUsed)

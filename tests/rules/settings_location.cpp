@@ -203,11 +203,11 @@ TEST(SettingsFolderMake, TheCloseMakesTheFolderAndWritesTheRecord)
     const fs::path root = fs::temp_directory_path() / ("pebblorama-save-" + std::to_string(getpid()));
     SettingsFolder = (root / "config/game").string();
     fi_ini = (root / "config/game" / SettingsFileName).string();
-    const std::int32_t want[5] = {77, 250, 30, 16, -2};
+    const std::int32_t want[PrefCount] = {77, 250, 30, 16, -2};
     std::copy(want, want + 5, pref);
     prefSet = 0x1E;  // as if this run's OK had set them all; the high score is the larger
     SaveOnClose();
-    std::int32_t back[5] = {};
+    std::int32_t back[PrefCount] = {};
     LoadPrefs(fi_ini, back);
     EXPECT_TRUE(std::equal(want, want + 5, back));
     EXPECT_EQ(fs::file_size(fi_ini), 20u);

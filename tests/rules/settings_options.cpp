@@ -2,11 +2,14 @@
 // no window and no Qt.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/seams.h"
 #include "platform/memory.h"
+#include "core/pref_fields.h"
 #include "session/input.h"
 #include "settings/field_fits.h"
 #include "settings/options.h"
@@ -14,8 +17,6 @@
 #include "tests/support/rules_fixture.h"
 
 namespace {
-
-Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
 
 // The window's question, made up: it shows the stored values, and OK's answer becomes the
 // Options input. What the rules tell the player is kept with the settings as they were then.
@@ -28,12 +29,12 @@ struct Question {
 
     void Ask()
     {
-        shown.push_back({pref[1], pref[2], pref[3], pref[4]});
+        shown.push_back({pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]});
         if (!ok)
             return;
         TellPlayer = [this](const std::string& text) {
             told.push_back(text);
-            storedWhenTold.push_back(Now());
+            storedWhenTold.push_back(PrefsNow());
         };
         Apply(TInput::Options(answer));
         TellPlayer = {};
@@ -56,8 +57,26 @@ protected:
 
 }  // namespace
 
-// OK stores every field; the interval takes effect at once (clamped as used), the size at the
-// next start, after a message; the running field keeps its size.
+// The ranges the dialog offers and the store keeps to, as the player knows them.
+TEST(OptionLimits, AreThePlayersRanges)
+{
+    const struct {
+        TPrefField field;
+        std::int32_t lo, hi;
+    } cases[] = {{prInterval, 1, 1000},
+                 {prWidth, 16, 1000},
+                 {prHeight, 16, 1000},
+                 {prTubes, 1, 100},
+                 {prHighScore, INT32_MIN, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(LimitOf(c.field).lo, c.lo);
+        EXPECT_EQ(LimitOf(c.field).hi, c.hi);
+    }
+}
+
+// OK stores every field, clamped to its range whatever the dialog answered; the interval takes
+// effect at once, the size at the next start, after a message; the running field keeps its size.
 TEST_F(Options, OkStoresEachValueAndTheIntervalTakesEffect)
 {
     const struct {
@@ -68,9 +87,16 @@ TEST_F(Options, OkStoresEachValueAndTheIntervalTakesEffect)
     } cases[] = {
         {{100, 24, 20, 5}, {7, 100, 24, 20, 5}, 100, {}},
         {{250, 24, 20, 9}, {7, 250, 24, 20, 9}, 250, {}},
-        {{1, 24, 20, 0}, {7, 1, 24, 20, 0}, 1, {}},
-        {{5000, 24, 20, 100}, {7, 5000, 24, 20, 100}, 1000, {}},  // kept as given, used clamped
-        {{-4, 24, 20, -1}, {7, -4, 24, 20, -1}, 1, {}},
+        {{1, 24, 20, 1}, {7, 1, 24, 20, 1}, 1, {}},
+        {{1000, 24, 20, 100}, {7, 1000, 24, 20, 100}, 1000, {}},
+        {{1, 24, 20, 0}, {7, 1, 24, 20, 1}, 1, {}},
+        {{5000, 24, 20, 101}, {7, 1000, 24, 20, 100}, 1000, {}},
+        {{-4, 24, 20, -1}, {7, 1, 24, 20, 1}, 1, {}},
+        {{0, 15, 1001, 5}, {7, 1, 16, 1000, 5}, 1, {"Please restart to change size."}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MIN}, {7, 1, 16, 1000, 1}, 1, {"Please restart to change size."}},
+        {{INT_MAX, INT_MAX, 20, INT_MAX}, {7, 1000, 1000, 20, 100}, 1000, {"Please restart to change size."}},
+        {{100, 16, 20, 5}, {7, 100, 16, 20, 5}, 100, {"Please restart to change size."}},
+        {{100, 24, 3, 5}, {7, 100, 24, 16, 5}, 100, {"Please restart to change size."}},
         {{100, 30, 20, 5}, {7, 100, 30, 20, 5}, 100, {"Please restart to change size."}},
         {{100, 24, 16, 5}, {7, 100, 24, 16, 5}, 100, {"Please restart to change size."}},
     };
@@ -83,7 +109,7 @@ TEST_F(Options, OkStoresEachValueAndTheIntervalTakesEffect)
         q.Ask();
         ASSERT_EQ(q.shown.size(), 1u);
         EXPECT_TRUE(Same(q.shown[0], TOptionValues{100, 24, 20, 5})) << "the dialog shows the stored values";
-        EXPECT_EQ(Now(), c.stored);
+        EXPECT_EQ(PrefsNow(), c.stored);
         EXPECT_EQ(TestTimer.interval, c.interval);
         EXPECT_EQ(q.told, c.told);
         EXPECT_EQ(WX, 24);
@@ -106,7 +132,7 @@ TEST_F(Options, TheSizeMessageFollowsTheStoredSize)
     EXPECT_EQ(q.told, (std::vector<std::string>{"Please restart to change size.", "Please restart to change size."}));
     ASSERT_EQ(q.shown.size(), 3u);
     EXPECT_EQ(q.shown[1].sizeX, 30) << "the second dialog shows the stored size, not the running one";
-    EXPECT_EQ(Now(), (Prefs{7, 100, 24, 20, 5}));
+    EXPECT_EQ(PrefsNow(), (Prefs{7, 100, 24, 20, 5}));
 }
 
 // Values outside the ranges reach the dialog as stored (it shows them clamped); a cancelled
@@ -120,7 +146,7 @@ TEST_F(Options, CancelChangesNothing)
     q.Ask();
     ASSERT_EQ(q.shown.size(), 1u);
     EXPECT_TRUE(Same(q.shown[0], TOptionValues{0, 5000, -7, 500}));
-    EXPECT_EQ(Now(), (Prefs{-3, 0, 5000, -7, 500}));
+    EXPECT_EQ(PrefsNow(), (Prefs{-3, 0, 5000, -7, 500}));
     EXPECT_EQ(TestTimer.interval, -1);
     EXPECT_TRUE(q.told.empty());
 }
@@ -142,12 +168,12 @@ TEST_F(Options, ASizeThatDoesNotFitIsRefusedWithItsFigures)
     const std::uint64_t left = available + FieldMemory(24, 20);
     EXPECT_EQ(q.told, (std::vector<std::string>{NoRoomMessage(40, 40, FieldMemory(40, 40), left) +
                                                 " The size is not changed."}));
-    EXPECT_EQ(Now(), (Prefs{7, 300, 24, 20, 2}));
+    EXPECT_EQ(PrefsNow(), (Prefs{7, 300, 24, 20, 2}));
     EXPECT_EQ(TestTimer.interval, 300);
     EXPECT_EQ(q.storedWhenTold, (std::vector<Prefs>{{7, 300, 24, 20, 2}})) << "the other fields are taken first";
 
     q.answer = {300, 40, 39, 2};  // just fits
     q.Ask();
     EXPECT_EQ(q.told.back(), "Please restart to change size.");
-    EXPECT_EQ(Now(), (Prefs{7, 300, 40, 39, 2}));
+    EXPECT_EQ(PrefsNow(), (Prefs{7, 300, 40, 39, 2}));
 }

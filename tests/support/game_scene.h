@@ -78,6 +78,26 @@ inline std::string MapRow(int row)
     return s;
 }
 
+// A game started from seed 1 with the default settings, on a quiet scene.
+class QuietScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeGame(1);
+        Scene();
+    }
+};
+
+// The same with the height the parameter gives.
+class QuietSceneOfHeight : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        MakeGame(1, {0, 100, 24, GetParam(), 5});
+        Scene();
+    }
+};
+
 inline void Put(int col, int row, TCellCode code)
 {
     At(col, row) = code;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +18,13 @@
 #include "settings/options.h"
 #include "settings/prefs.h"
 #include "tools/sheetgen/art.h"
+
+Prefs PrefsNow()
+{
+    Prefs p;
+    std::copy(pref, pref + PrefCount, p.begin());
+    return p;
+}
 
 TTestTimer TestTimer;
 

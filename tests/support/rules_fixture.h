@@ -7,8 +7,11 @@
 #include "core/state.h"
 #include "platform/canvas.h"
 
-using Prefs = std::array<std::int32_t, 5>;
+using Prefs = std::array<std::int32_t, PrefCount>;
 constexpr Prefs DefaultTestPrefs = {0, 100, 24, 20, 5};
+
+// What pref holds now.
+Prefs PrefsNow();
 
 // What the rules last asked of the timer.
 struct TTestTimer {

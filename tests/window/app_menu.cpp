@@ -21,7 +21,7 @@ TEST(Menu, ResetReturnsToTheTitleFromEveryModeWithoutScoring)
         EXPECT_EQ(mo, moTitle) << "from mode " << int(m);
         EXPECT_EQ(sc, 0);
         EXPECT_EQ(pw, 100);
-        EXPECT_EQ(pref[0], 40) << "the high score is only recorded at game over";
+        EXPECT_EQ(pref[prHighScore], 40) << "the high score is only recorded at game over";
         EXPECT_EQ(LiveBalls(), 0);
         EXPECT_NE(std::vector<TCellCode>(g1, g1 + WX * WY), before) << "a new title map";
         for (int col = 0; col < WX; ++col)
@@ -29,27 +29,25 @@ TEST(Menu, ResetReturnsToTheTitleFromEveryModeWithoutScoring)
     }
 }
 
-TEST(Menu, PauseTogglesPlayAndPauseWithTheCheckMark)
+// Pause toggles play and pause with the check mark, and does nothing on the title or after
+// game over.
+TEST(Menu, PauseInEachMode)
 {
+    const struct {
+        TGameMode from, to;
+        bool mark;
+    } cases[] = {{moPlay, moPause, true}, {moPause, moPlay, false}, {moTitle, moTitle, false}, {moOver, moOver, false}};
     MakeForm(1);
-    Shoki();
-    EXPECT_FALSE(Form1->Pause1->Checked());
-    Form1->Pause1Click(nullptr);
-    EXPECT_EQ(mo, moPause);
-    EXPECT_TRUE(Form1->Pause1->Checked());
-    Form1->Pause1Click(nullptr);
-    EXPECT_EQ(mo, moPlay);
-    EXPECT_FALSE(Form1->Pause1->Checked());
-}
-
-TEST(Menu, PauseDoesNothingOnTheTitleOrAfterGameOver)
-{
-    MakeForm(1);
-    for (TGameMode m : {moTitle, moOver}) {
-        mo = m;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from mode " << int(c.from));
+        Shoki();
+        mo = c.from;
+        pausemark = c.from == moPause;
+        Form1->Pause1->SetChecked(pausemark);
         Form1->Pause1Click(nullptr);
-        EXPECT_EQ(mo, m);
-        EXPECT_FALSE(Form1->Pause1->Checked());
+        EXPECT_EQ(mo, c.to);
+        EXPECT_EQ(pausemark, c.mark);
+        EXPECT_EQ(Form1->Pause1->Checked(), c.mark);
     }
 }
 
@@ -82,7 +80,7 @@ TEST(Menu, ResetDuringGameOverActsLikeTheClick)
     Form1->Reset1Click(nullptr);
     EXPECT_EQ(mo, moTitle);
     Tick();
-    EXPECT_TRUE(Printed(5, WY / 2, "Click to start"));
+    EXPECT_TRUE(Printed(5, 10, "Click to start"));  // row 20 / 2
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(Playing, TheHeaderStandsInForSettingsAndClockAndTheWholeScriptPlays)
          "shot x\n");
     EXPECT_EQ(WX, 16);
     EXPECT_EQ(WY, 17);
-    EXPECT_EQ(pref[0], -7);
+    EXPECT_EQ(pref[prHighScore], -7);
     EXPECT_EQ(Step(StateLine()), "{\"step\":0,\"cmd\":\"start\"");
     Fire();
     Fire();

@@ -41,7 +41,7 @@ void Record(const std::string& path)
     ASSERT_TRUE(StartRecording(path, error)) << error;
     Startup = DemoStartup({[] {
                                DefaultPrefs(pref);
-                               pref[0] = 42;
+                               pref[prHighScore] = 42;
                            },
                            [] { return 7u; }});
     Application->CreateForm(Form1);

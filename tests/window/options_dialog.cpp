@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/frm_option.h"
+#include "core/pref_fields.h"
 #include "core/seams.h"
 #include "platform/memory.h"
 #include "platform/qt/peers.h"
@@ -59,30 +60,24 @@ std::vector<int> Shown()
             FrmOption->EdtTutu->Value()};
 }
 
-Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
-
 }  // namespace
 
-// The dialog's layout offers exactly what start-up would use.
-TEST(OptionLimits, TheDialogsRangesAreTheLimitsStartUpClampsTo)
+// Each field offers its setting's range from the rules' table, the one the store clamps to
+// (the table's numbers and the clamping: settings_options, settings_file).
+TEST(OptionLimits, EachFieldOffersItsSettingsRange)
 {
     Start();
     const struct {
         TSpinEdit* edit;
-        int lo, hi;
-    } cases[] = {{FrmOption->EdtWait, MinInterval, MaxInterval},
-                 {FrmOption->EdtSizeX, MinFieldSize, MaxFieldSize},
-                 {FrmOption->EdtSizeY, MinFieldSize, MaxFieldSize},
-                 {FrmOption->EdtTutu, MinTubes, MaxTubes}};
+        TPrefField field;
+    } cases[] = {{FrmOption->EdtWait, prInterval},
+                 {FrmOption->EdtSizeX, prWidth},
+                 {FrmOption->EdtSizeY, prHeight},
+                 {FrmOption->EdtTutu, prTubes}};
     for (const auto& k : cases) {
-        EXPECT_EQ(k.edit->MinValue(), k.lo) << k.edit->Name;
-        EXPECT_EQ(k.edit->MaxValue(), k.hi) << k.edit->Name;
+        EXPECT_EQ(k.edit->MinValue(), LimitOf(k.field).lo) << k.edit->Name;
+        EXPECT_EQ(k.edit->MaxValue(), LimitOf(k.field).hi) << k.edit->Name;
     }
-    EXPECT_EQ(UsedInterval(INT_MIN), MinInterval);
-    EXPECT_EQ(UsedInterval(INT_MAX), MaxInterval);
-    EXPECT_EQ(UsedSize(INT_MIN), MinFieldSize);
-    EXPECT_EQ(UsedSize(INT_MAX), MaxFieldSize);
-    EXPECT_EQ(UsedTubes(INT_MAX), MaxTubes);
 }
 
 TEST(OptionCommand, OkWithoutChangesShowsNoMessageAndChangesNothing)
@@ -93,7 +88,7 @@ TEST(OptionCommand, OkWithoutChangesShowsNoMessageAndChangesNothing)
         Ok();
     });
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(Now(), (Prefs{70, 100, 24, 20, 5}));
+    EXPECT_EQ(PrefsNow(), (Prefs{70, 100, 24, 20, 5}));
     EXPECT_EQ(Form1->Timer1->Interval(), 100);
 }
 
@@ -106,7 +101,7 @@ TEST(OptionCommand, OkAppliesTheIntervalAtOnceAndStoresTheTubes)
         Ok();
     });
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(Now(), (Prefs{0, 250, 24, 20, 9}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 250, 24, 20, 9}));
     EXPECT_EQ(Form1->Timer1->Interval(), 250);
 }
 
@@ -119,7 +114,7 @@ TEST(OptionCommand, SizeChangeIsAnnouncedEachTimeTheStoredSizeChanges)
         Ok();
     });
     EXPECT_EQ(shown, std::vector<std::string>{Restart});
-    EXPECT_EQ(Now(), (Prefs{0, 100, 30, 20, 5}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 100, 30, 20, 5}));
     EXPECT_EQ(WX, 24) << "the running playfield keeps its size";
 
     WithCheckedDialog([] {
@@ -133,14 +128,14 @@ TEST(OptionCommand, SizeChangeIsAnnouncedEachTimeTheStoredSizeChanges)
         Ok();
     });
     EXPECT_EQ(shown, (std::vector<std::string>{Restart, Restart}));
-    EXPECT_EQ(Now(), (Prefs{0, 100, 24, 20, 5}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 100, 24, 20, 5}));
 
     WithCheckedDialog([] {
         Type(FrmOption->EdtSizeY, "16");
         Ok();
     });
     EXPECT_EQ(shown.size(), 3u);
-    EXPECT_EQ(pref[3], 16);
+    EXPECT_EQ(pref[prHeight], 16);
     EXPECT_EQ(WY, 20);
 }
 
@@ -160,7 +155,7 @@ TEST(OptionCommand, LeavingWithoutOkForgetsTypedValues)
             how();
         });
         EXPECT_TRUE(shown.empty());
-        EXPECT_EQ(Now(), (Prefs{5, 100, 24, 20, 5}));
+        EXPECT_EQ(PrefsNow(), (Prefs{5, 100, 24, 20, 5}));
         EXPECT_EQ(Form1->Timer1->Interval(), 100);
     }
 }
@@ -173,7 +168,7 @@ TEST(OptionCommand, OutOfRangeValuesShowClampedAndOkStoresThem)
         EXPECT_EQ(Shown(), (std::vector<int>{1000, 16, 16, 1}));
         Ok();
     });
-    EXPECT_EQ(Now(), (Prefs{INT_MIN, 1000, 16, 16, 1}));
+    EXPECT_EQ(PrefsNow(), (Prefs{INT_MIN, 1000, 16, 16, 1}));
     EXPECT_EQ(shown, std::vector<std::string>{Restart}) << "the stored size was clamped";
     EXPECT_EQ(Form1->Timer1->Interval(), 1000);
 }
@@ -185,7 +180,7 @@ TEST(OptionCommand, ValuesJustOutsideTheRangesShowClamped)
         EXPECT_EQ(Shown(), (std::vector<int>{1, 16, 16, 100}));
         Ok();
     });
-    EXPECT_EQ(Now(), (Prefs{0, 1, 16, 16, 100}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 1, 16, 16, 100}));
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(Form1->Timer1->Interval(), 1);
 }
@@ -202,7 +197,7 @@ TEST(OptionCommand, TypedValuesOutsideTheRangesAreStoredClamped)
         Type(FrmOption->EdtTutu, "");
         Ok();
     });
-    EXPECT_EQ(Now(), (Prefs{0, 1, 16, 1000, 1}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 1, 16, 1000, 1}));
     EXPECT_EQ(Form1->Timer1->Interval(), 1);
     EXPECT_EQ(shown, std::vector<std::string>{Restart});
 }
@@ -258,7 +253,7 @@ TEST(OptionCommand, CloseSavesTheRecordTheDialogChanged)
     });
     Form1->Quit1->Click();
     EXPECT_FALSE(Form1->Visible());
-    std::int32_t back[5] = {};
+    std::int32_t back[PrefCount] = {};
     LoadPrefs(fi_ini, back);
     EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{0, 250, 24, 20, 9}));
     std::filesystem::remove_all(dir);
@@ -272,10 +267,10 @@ TEST(OptionCommand, CloseGoesOnWhenTheSaveFails)
     const std::string dir = TempDir();
     ASSERT_FALSE(dir.empty());
     fi_ini = dir + "/.game";
-    const std::int32_t last[5] = {7, 8, 16, 17, 1};
+    const std::int32_t last[PrefCount] = {7, 8, 16, 17, 1};
     ASSERT_TRUE(SavePrefs(fi_ini, last));
     Seams.saveFault = [](TSaveStep s) { return s == TSaveStep::Rename; };
-    pref[0] = 99;
+    pref[prHighScore] = 99;
     ::testing::internal::CaptureStderr();
     Form1->Quit1->Click();
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -284,7 +279,7 @@ TEST(OptionCommand, CloseGoesOnWhenTheSaveFails)
     EXPECT_FALSE(Form1->Visible());
     EXPECT_TRUE(Application->Terminated());
     EXPECT_TRUE(shown.empty());
-    std::int32_t back[5] = {};
+    std::int32_t back[PrefCount] = {};
     LoadPrefs(fi_ini, back);
     EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{7, 8, 16, 17, 1}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
@@ -331,7 +326,7 @@ TEST(OptionCommand, ACloseDuringTheMessageBoxSavesEveryConfirmedValue)
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].rfind(c.message, 0), 0u) << shown[0];
         EXPECT_TRUE(Application->Terminated());
-        std::int32_t back[5] = {};
+        std::int32_t back[PrefCount] = {};
         EXPECT_EQ(LoadPrefs(fi_ini, back), TLoad::Read);
         EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), c.saved);
         std::filesystem::remove_all(dir);

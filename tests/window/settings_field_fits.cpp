@@ -59,8 +59,6 @@ void Listen()
     Seams.message = [](const std::string& text) { shown.push_back(text); };
 }
 
-Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
-
 // The settings file's size does not fit: the default size for this run, a message, and the
 // file's values saved as they were.
 TEST(MemoryAtStartup, ASizeThatDoesNotFitStartsTheDefaultSizeAndTheFileKeepsItsValues)
@@ -68,7 +66,7 @@ TEST(MemoryAtStartup, ASizeThatDoesNotFitStartsTheDefaultSizeAndTheFileKeepsItsV
     Room(FieldMemory(100, 100));
     Listen();
     const std::string path = SettingsPath(Application->ExeName());
-    const std::int32_t file[5] = {777, 150, 1000, 900, 3};
+    const std::int32_t file[PrefCount] = {777, 150, 1000, 900, 3};
     ASSERT_TRUE(SavePrefs(path, file));
     Application->CreateForm(Form1);
     ASSERT_NE(Form1, nullptr);
@@ -76,7 +74,7 @@ TEST(MemoryAtStartup, ASizeThatDoesNotFitStartsTheDefaultSizeAndTheFileKeepsItsV
     EXPECT_EQ(WY, 20);
     EXPECT_EQ(Form1->ClientWidth(), 576);
     EXPECT_EQ(Form1->Image1->Canvas()->Width(), 576);
-    EXPECT_EQ(Now(), (Prefs{777, 150, 1000, 900, 3}));
+    EXPECT_EQ(PrefsNow(), (Prefs{777, 150, 1000, 900, 3}));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("1000 x 900 cells needs " + MemoryText(FieldMemory(1000, 900))), std::string::npos)
         << shown[0];
@@ -87,7 +85,7 @@ TEST(MemoryAtStartup, ASizeThatDoesNotFitStartsTheDefaultSizeAndTheFileKeepsItsV
     EXPECT_EQ(mo, moPlay);
     Form1->Timer1Timer(nullptr);
     Form1->Quit1->Click();
-    std::int32_t back[5] = {};
+    std::int32_t back[PrefCount] = {};
     LoadPrefs(path, back);
     std::remove(path.c_str());
     EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{777, 150, 1000, 900, 3}));
@@ -116,7 +114,7 @@ TEST(MemoryInTheDialog, OkRefusesASizeThatDoesNotFitAndTakesTheOtherFields)
         FrmOption->EdtTutu->SetText("7");
         FrmOption->Button1->Click();
     });
-    EXPECT_EQ(Now(), (Prefs{0, 250, 30, 30, 7}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 250, 30, 30, 7}));
     EXPECT_EQ(Form1->Timer1->Interval(), 250);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("300 x 200 cells needs " + MemoryText(FieldMemory(300, 200))), std::string::npos)
@@ -129,7 +127,7 @@ TEST(MemoryInTheDialog, OkRefusesASizeThatDoesNotFitAndTakesTheOtherFields)
         FrmOption->EdtSizeY->SetText("200");
         FrmOption->Button1->Click();
     });
-    EXPECT_EQ(Now(), (Prefs{0, 250, 200, 200, 7}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 250, 200, 200, 7}));
     EXPECT_EQ(shown, std::vector<std::string>{"Please restart to change size."});
 }
 
@@ -164,7 +162,7 @@ TEST(MemoryAtStartup, TheDefaultSizeIsNeverRefused)
         FrmOption->Button1->Click();
     });
     EXPECT_EQ(shown, std::vector<std::string>{"Please restart to change size."});
-    EXPECT_EQ(Now(), (Prefs{0, 100, 24, 20, 5}));
+    EXPECT_EQ(PrefsNow(), (Prefs{0, 100, 24, 20, 5}));
 }
 
 std::string TempFile(const char* name) { return ::testing::TempDir() + name + std::to_string(getpid()); }
@@ -186,13 +184,13 @@ TEST(MemoryInDemos, ARecordingHoldsTheSizePlayedAndADemoThatDoesNotFitIsRefused)
     ASSERT_TRUE(StartRecording(rec, error)) << error;
     Startup = DemoStartup({[] {
                                DefaultPrefs(pref);
-                               pref[2] = 1000;
-                               pref[3] = 1000;
+                               pref[prWidth] = 1000;
+                               pref[prHeight] = 1000;
                            },
                            SeedFromClock});
     Application->CreateForm(Form1);
     EXPECT_EQ(WX, 24);
-    EXPECT_EQ(pref[2], 1000);
+    EXPECT_EQ(pref[prWidth], 1000);
     const std::string text = Slurp(RecordingFile());
     StopRecording();
     std::remove(rec.c_str());

@@ -28,8 +28,6 @@ void PrintTo(const UseCase& c, std::ostream* os)
     *os << c.loaded[0] << " " << c.loaded[1] << " " << c.loaded[2] << " " << c.loaded[3] << " " << c.loaded[4];
 }
 
-Prefs Now() { return {pref[0], pref[1], pref[2], pref[3], pref[4]}; }
-
 class StartupClamps : public ::testing::TestWithParam<UseCase> {};
 
 }  // namespace
@@ -46,7 +44,7 @@ TEST_P(StartupClamps, SizeAndIntervalAreClampedAndTheRecordKeepsWhatWasLoaded)
     EXPECT_EQ(Form1->ClientWidth(), SCX);
     EXPECT_EQ(Form1->ClientHeight(), SCY);
     EXPECT_EQ(Form1->Timer1->Interval(), c.interval);
-    EXPECT_EQ(Now(), c.loaded);
+    EXPECT_EQ(PrefsNow(), c.loaded);
     EXPECT_EQ(mo, moTitle);
 
     // New game and the tube placement take at most 100 tubes, none for a count of 0 or less.
@@ -57,7 +55,7 @@ TEST_P(StartupClamps, SizeAndIntervalAreClampedAndTheRecordKeepsWhatWasLoaded)
         EXPECT_EQ(ik, 0);
     }
     Form1->Timer1Timer(nullptr);
-    EXPECT_EQ(Now(), c.loaded);
+    EXPECT_EQ(PrefsNow(), c.loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StartupClamps,
@@ -72,19 +70,19 @@ TEST(StartupFile, TheFileBesideTheProgramIsLoadedAndWrittenBackAtClose)
 {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
     const std::string path = (exe.parent_path() / ("." + exe.filename().string())).string();
-    const std::int32_t last[5] = {1234, 250, 16, 18, -7};
+    const std::int32_t last[PrefCount] = {1234, 250, 16, 18, -7};
     ASSERT_TRUE(SavePrefs(path, last));
     Application->CreateForm(Form1);  // start-up's own loading, not the fixture's
 
     EXPECT_EQ(fi_ini, path);
-    EXPECT_EQ(Now(), (Prefs{1234, 250, 16, 18, -7}));
+    EXPECT_EQ(PrefsNow(), (Prefs{1234, 250, 16, 18, -7}));
     EXPECT_EQ(WX, 16);
     EXPECT_EQ(WY, 18);
     EXPECT_EQ(Form1->Timer1->Interval(), 250);
 
-    pref[0] = 2000;
+    pref[prHighScore] = 2000;
     Form1->Quit1->Click();
-    std::int32_t back[5] = {};
+    std::int32_t back[PrefCount] = {};
     LoadPrefs(path, back);
     std::remove(path.c_str());
     EXPECT_EQ((Prefs{back[0], back[1], back[2], back[3], back[4]}), (Prefs{2000, 250, 16, 18, -7}));
@@ -107,9 +105,9 @@ TEST(SettingsFolderMake, TheCloseOfAnInstalledProgramWritesUnderTheConfigFolder)
     Application->CreateForm(Form1);
     const std::string name = fs::path(Application->ExeName()).filename().string();
     EXPECT_EQ(fi_ini, (root / name / SettingsFileName).string());
-    pref[0] = 77;
+    pref[prHighScore] = 77;
     Form1->Quit1->Click();
-    std::int32_t back[5] = {};
+    std::int32_t back[PrefCount] = {};
     LoadPrefs(fi_ini, back);
     EXPECT_EQ(back[0], 77);
     EXPECT_EQ(back[2], 24);

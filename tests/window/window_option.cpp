@@ -70,17 +70,16 @@ TEST(OptionDialog, TakesItsLookFromTheLayout)
         EXPECT_EQ(Widget(k.label)->pos(), QPoint(k.left, k.top)) << k.caption;
     }
 
+    // The ranges are the rules' (options_dialog); each field starts at its minimum.
     struct SpinCase {
         TSpinEdit* edit;
-        int lo, hi, value, tabOrder;
+        int value, tabOrder;
         QRect bounds;
-    } spins[] = {{f->EdtWait, 1, 1000, 1, 0, {48, 12, 57, 23}},
-                 {f->EdtSizeX, 16, 1000, 16, 1, {48, 44, 57, 23}},
-                 {f->EdtSizeY, 16, 1000, 16, 2, {128, 44, 57, 23}},
-                 {f->EdtTutu, 1, 100, 1, 3, {48, 76, 57, 23}}};
+    } spins[] = {{f->EdtWait, 1, 0, {48, 12, 57, 23}},
+                 {f->EdtSizeX, 16, 1, {48, 44, 57, 23}},
+                 {f->EdtSizeY, 16, 2, {128, 44, 57, 23}},
+                 {f->EdtTutu, 1, 3, {48, 76, 57, 23}}};
     for (const auto& k : spins) {
-        EXPECT_EQ(k.edit->MinValue(), k.lo) << k.edit->Name;
-        EXPECT_EQ(k.edit->MaxValue(), k.hi) << k.edit->Name;
         EXPECT_EQ(k.edit->Value(), k.value) << k.edit->Name;
         EXPECT_EQ(k.edit->TabOrder, k.tabOrder) << k.edit->Name;
         EXPECT_EQ(Widget(k.edit)->geometry(), k.bounds) << k.edit->Name;
@@ -154,8 +153,8 @@ TEST(OptionDialog, TypingAfterTheSizesSetsTheTubes)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     });
     Prefs want = DefaultTestPrefs;
-    want[4] = 7;
-    EXPECT_EQ((Prefs{pref[0], pref[1], pref[2], pref[3], pref[4]}), want);
+    want[prTubes] = 7;
+    EXPECT_EQ(PrefsNow(), want);
 }
 
 // Each field says what it sets and its range, the range being the field's own.
@@ -166,16 +165,13 @@ TEST(OptionDialog, EveryFieldHasATooltipWithItsRange)
     struct Case {
         TSpinEdit* edit;
         const char* says;
-    } cases[] = {{f->EdtWait, "Wait: the tick interval in milliseconds"},
-                 {f->EdtSizeX, "Size X: the playfield's width in cells"},
-                 {f->EdtSizeY, "Size Y: the playfield's height in cells"},
-                 {f->EdtTutu, "Tutu: tubes a new game places, and each refill"}};
+    } cases[] = {{f->EdtWait, "Wait: the tick interval in milliseconds, applied at once; 1 to 1000"},
+                 {f->EdtSizeX, "Size X: the playfield's width in cells, from the next start on; 16 to 1000"},
+                 {f->EdtSizeY, "Size Y: the playfield's height in cells, from the next start on; 16 to 1000"},
+                 {f->EdtTutu, "Tutu: tubes a new game places, and each refill; 1 to 100"}};
     for (const Case& k : cases) {
-        const std::string tip = Widget(k.edit)->toolTip().toStdString();
-        EXPECT_EQ(tip, k.edit->Hint()) << k.edit->Name;
-        EXPECT_EQ(tip.rfind(k.says, 0), 0u) << tip;
-        const std::string range = "; " + std::to_string(k.edit->MinValue()) + " to " + std::to_string(k.edit->MaxValue());
-        EXPECT_TRUE(tip.ends_with(range)) << tip << " lacks " << range;
+        EXPECT_EQ(k.edit->Hint(), k.says);
+        EXPECT_EQ(Widget(k.edit)->toolTip().toStdString(), k.says);
     }
     // A hint shows only while ShowHint is on.
     TSpinEdit* e = f->EdtTutu;
@@ -349,9 +345,9 @@ TEST_P(TypedAtOk, StoresWhatTheFieldHolds)
     ASSERT_FALSE(stuck) << "OK did not close the dialog";
     Prefs want = DefaultTestPrefs;
     want[static_cast<std::size_t>(k.index)] = k.stored;
-    EXPECT_EQ((Prefs{pref[0], pref[1], pref[2], pref[3], pref[4]}), want);
-    EXPECT_EQ(Form1->Timer1->Interval(), pref[1]);
-    const bool resized = pref[2] != DefaultTestPrefs[2] || pref[3] != DefaultTestPrefs[3];
+    EXPECT_EQ(PrefsNow(), want);
+    EXPECT_EQ(Form1->Timer1->Interval(), pref[prInterval]);
+    const bool resized = pref[prWidth] != DefaultTestPrefs[prWidth] || pref[prHeight] != DefaultTestPrefs[prHeight];
     EXPECT_EQ(messages, resized ? std::vector<std::string>{"Please restart to change size."}
                                 : std::vector<std::string>{});
 }
