@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_fields.h"
 #include "core/state.h"
 #include "game/occupancy.h"
 #include "session/input.h"
@@ -230,7 +231,8 @@ private:
     void Dialog()
     {
         static const char* texts[] = {"", "abc", "-5", "0", "1", "2", "8", "16", "60", "100", "1000", "1001", "99999999999"};
-        auto field = [this](int lo, int hi) {
+        auto field = [this](TPrefField f) {
+            const auto [_, lo, hi] = LimitOf(f);
             const std::string s = texts[Between(0, std::size(texts) - 1)];
             char* end = nullptr;
             const long long v = std::strtoll(s.c_str(), &end, 10);
@@ -238,8 +240,7 @@ private:
                 return lo;
             return static_cast<int>(std::clamp<long long>(v, lo, hi));
         };
-        const TOptionValues v{field(MinInterval, MaxInterval), field(MinFieldSize, MaxFieldSize),
-                              field(MinFieldSize, MaxFieldSize), field(MinTubes, MaxTubes)};
+        const TOptionValues v{field(prInterval), field(prWidth), field(prHeight), field(prTubes)};
         const bool ok = Chance(4) != 0;
         if (ok)
             Apply(TInput::Options(v));
