@@ -95,3 +95,11 @@ std::string PlayerName();
 
 // The path of a file in the data folder; "" for none.
 std::string KeptPath(const std::string& fileName);
+
+// What tests put in place of the system for the kept files; `KeptSeams = {}` puts it back.
+struct TKeptSeams {
+    bool (*writeFault)(const char* fileName) = nullptr;  // true: writing that file fails as a full disk does
+    void (*insideLock)() = nullptr;                      // called with the lock held, before the files are read
+    const char* (*account)() = nullptr;                  // the account's gecos or login name; null: the system's
+};
+inline TKeptSeams KeptSeams;
