@@ -1,5 +1,6 @@
 #include "demo/hooks.h"
 
+#include "demo/kept.h"
 #include "demo/play.h"
 #include "demo/record.h"
 #include "demo/steps.h"
@@ -11,10 +12,17 @@ void Feed(const TInput& in)
             PlayOn();
         return;
     }
-    if (Recording())
-        ApplyRecorded(in);
-    else
-        Apply(in);
+    auto one = [](const TInput& step) {
+        if (Recording())
+            ApplyRecorded(step);
+        else
+            Apply(step);
+    };
+    // A kept game starts from a fresh seed, which a user's recording holds as well.
+    if (const auto seed = KeptBefore(in))
+        one(*seed);
+    one(in);
+    KeptAfter(in);
 }
 
 TStartup DemoStartup(TStartup given)
@@ -32,6 +40,7 @@ void ForgetDemo()
 {
     StopRecording();
     StopPlaying();
+    StopKeeping();
     ForgetSteps();
 }
 

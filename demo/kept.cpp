@@ -1,27 +1,237 @@
+// Every game recorded from the click that starts it, as --record writes it: the header holds the
+// settings and a seed, and the body starts with a fresh seed and that click, so that the game
+// plays back the same from a title screen of any past.
 #include "demo/kept.h"
 
-#include "demo/hooks.h"
+#include <unistd.h>
 
-void KeepGames() {}
-void StopKeeping() {}
-bool KeepingGames() { return false; }
-void KeptBefore(const TInput&) {}
-void KeptAfter(const TInput&) {}
-std::optional<std::string> TakeEnteredGame() { return std::nullopt; }
-std::string RecordingOf(const TBestEntry&, std::string& why)
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "core/state.h"
+#include "demo/script.h"
+#include "platform/printable.h"
+#include "session/start.h"
+#include "settings/location.h"
+#include "settings/prefs.h"
+
+namespace {
+
+bool keeping = false;
+bool watching = false;
+std::FILE* out = nullptr;
+std::string name;  // the recording's file name in the data folder
+std::int64_t ticksRun = 0;
+std::int64_t playTicks = 0;
+std::int64_t playMs = 0;
+bool failed = false;
+std::optional<std::string> entered;  // waits for the player to leave game over
+bool enteredReady = false;
+unsigned games = 0;
+
+const char Header[] = "# A game of Pebblorama: pebblorama --play FILE shows it, pebblorama-replay < FILE traces it.\n";
+
+void Put(const std::string& line)
 {
-    why = "not yet";
-    return {};
+    if (!out || failed)
+        return;
+    if (ticksRun > 0) {
+        const std::int64_t n = ticksRun;
+        ticksRun = 0;
+        Put(n == 1 ? "tick" : "tick " + std::to_string(n));
+    }
+    if (std::fputs((line + '\n').c_str(), out) < 0)
+        failed = true;
 }
+
+void Begin(unsigned seed, const TInput& click)
+{
+    ++games;
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    name = std::string("game-") + stamp + "-" + std::to_string(getpid()) + "-" + std::to_string(games) + ".demo";
+    const std::string path = KeptPath(name);
+    std::string made;
+    if (path.empty() || !MakeSettingsFolder(KeptFolder(), made))
+        return;
+    out = std::fopen(path.c_str(), "wxe");
+    if (!out) {
+        std::fprintf(stderr, "pebblorama: this game is not recorded, %s cannot be written: %s\n",
+                     Printable(path).c_str(), std::strerror(errno));
+        return;
+    }
+    failed = false;
+    ticksRun = 0;
+    playTicks = 0;
+    playMs = 0;
+    std::fputs(Header, out);
+    Put(std::string("# ") + KeptVersionLine);
+    // The size played, should pref's not have fitted.
+    const bool fallback = WX != UsedSize(pref[2]) || WY != UsedSize(pref[3]);
+    for (int i = 0; i < PrefCount; ++i) {
+        const std::int32_t v = fallback && i == 2 ? WX : fallback && i == 3 ? WY : pref[i];
+        Put("pref " + std::to_string(i) + " " + std::to_string(v));
+    }
+    Put("seed " + std::to_string(seed));
+    // A header takes every seed line before the body's first command: a move that does
+    // nothing opens the body, so that the fresh seed comes after the title screen's draws.
+    Put(ScriptLine(TInput::Move(-1, -1, false)));
+    Put(ScriptLine(TInput::Seed(seed)));
+    Put(ScriptLine(click));
+}
+
+// Closes the recording; false when it is not whole.
+bool Close()
+{
+    if (!out)
+        return false;
+    Put("# end");
+    const bool ok = !failed && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    const int err = errno;
+    const bool closed = std::fclose(out) == 0;
+    out = nullptr;
+    if (!ok || !closed) {
+        std::fprintf(stderr, "pebblorama: the recording of this game could not be written whole: %s\n",
+                     std::strerror(err));
+        unlink(KeptPath(name).c_str());
+        return false;
+    }
+    return true;
+}
+
+// The game's recording becomes the last game's; kept under its own name too while the table holds it.
+void KeepAsLast(bool inTable)
+{
+    const std::string path = KeptPath(name), last = KeptPath(LastGameFileName);
+    bool ok;
+    if (inTable) {
+        const std::string temp = last + ".new";
+        unlink(temp.c_str());
+        ok = link(path.c_str(), temp.c_str()) == 0 && rename(temp.c_str(), last.c_str()) == 0;
+        if (!ok)
+            unlink(temp.c_str());
+    } else {
+        ok = rename(path.c_str(), last.c_str()) == 0;
+    }
+    if (!ok)
+        std::fprintf(stderr, "pebblorama: the last game is not kept: %s\n", std::strerror(errno));
+}
+
+void End(bool finished)
+{
+    const std::string recording = name;
+    if (!Close()) {
+        name.clear();
+        return;
+    }
+    TEntered e;
+    if (finished)
+        e = EnterFinishedGame(
+            {.score = sc, .tubes = lv, .playMs = playMs, .when = LocalTimeNow(), .recording = recording});
+    for (const std::string& gone : e.dropped)
+        if (const std::string p = KeptPath(gone); !p.empty())
+            unlink(p.c_str());
+    KeepAsLast(e.rank > 0);
+    if (e.rank > 0) {
+        entered = e.id;
+        enteredReady = false;
+    }
+    name.clear();
+}
+
+}  // namespace
+
+void KeepGames() { keeping = !KeptFolder().empty(); }
+
+void StopKeeping()
+{
+    if (out) {
+        std::fclose(out);
+        out = nullptr;
+        unlink(KeptPath(name).c_str());
+    }
+    keeping = false;
+    name.clear();
+    entered.reset();
+    enteredReady = false;
+}
+
+bool KeepingGames() { return keeping; }
+bool Watching() { return watching; }
+void MarkWatching(bool on) { watching = on; }
+
+std::optional<TInput> KeptBefore(const TInput& in)
+{
+    if (!keeping || Watching())
+        return std::nullopt;
+    if (mo == moTitle && in.kind == TInputKind::Down && in.button == pbLeft) {
+        const unsigned seed = SeedFromClock() + games * 2654435761u;
+        Begin(seed, in);
+        return TInput::Seed(seed);
+    }
+    if (out) {
+        if (in.kind == TInputKind::Tick) {
+            if (mo == moPlay) {
+                ++playTicks;
+                playMs += UsedInterval(pref[1]);
+            }
+            ++ticksRun;
+        } else if (in.kind == TInputKind::Options) {
+            // Written as stored after it is applied.
+        } else if (in.kind != TInputKind::Quit && in.kind != TInputKind::Seed) {
+            Put(ScriptLine(in));
+        }
+    }
+    return std::nullopt;
+}
+
+void KeptAfter(const TInput& in)
+{
+    if (!keeping || Watching())
+        return;
+    if (entered && !enteredReady && mo != moOver)
+        enteredReady = true;
+    if (!out)
+        return;
+    if (in.kind == TInputKind::Options)
+        Put(ScriptLine(TInput::Stored({pref[1], pref[2], pref[3], pref[4]})));
+    if (mo == moOver)
+        End(true);
+    else if (mo == moTitle || in.kind == TInputKind::Quit)
+        End(false);
+}
+
+std::optional<std::string> TakeEnteredGame()
+{
+    if (!entered || !enteredReady)
+        return std::nullopt;
+    auto id = entered;
+    entered.reset();
+    enteredReady = false;
+    return id;
+}
+
+std::string RecordingOf(const TBestEntry& entry, std::string& why)
+{
+    const std::string path = KeptPath(entry.game.recording);
+    if (path.empty() || access(path.c_str(), R_OK) != 0) {
+        why = "this game's recording is not kept";
+        return {};
+    }
+    return path;
+}
+
 std::string LastGameRecording(std::string& why)
 {
-    why = "not yet";
-    return {};
+    const std::string path = KeptPath(LastGameFileName);
+    if (path.empty() || access(path.c_str(), R_OK) != 0) {
+        why = "no game has been played yet";
+        return {};
+    }
+    return path;
 }
-bool StartWatching(const std::string&, int, const TDemoWindow&, std::string& error)
-{
-    error = "not yet";
-    return false;
-}
-bool Watching() { return false; }
-void StopWatching() {}

@@ -10,7 +10,10 @@
 struct TDemoWindow;
 
 // The recording of the last game ended, in the data folder.
-constexpr const char* LastGameFileName = "last.game";
+constexpr const char* LastGameFileName = "last.demo";
+// A comment line in the header of the games this version records; a recording that names a later
+// one is refused.
+constexpr const char* KeptVersionLine = "pebblorama recording 2";
 
 // Turns the keeping on for this run (the program calls it at start-up, after SetDataFolder);
 // not for --play. Off again: StopKeeping, as before start-up.
@@ -18,9 +21,11 @@ void KeepGames();
 void StopKeeping();
 bool KeepingGames();
 
-// Feed calls it around every input it applies: a game starting begins its recording, a game
-// ending (power 0) finishes it and enters it, Reset or Quit during a game drops it.
-void KeptBefore(const TInput& in);
+// Feed calls them around every input it applies. Before the click that starts a game: the
+// fresh seed to apply (and record) first, which begins the game's recording. After: a game
+// ending at power 0 finishes its recording and enters it; Reset or Quit during a game ends its
+// recording as the last game, entering nothing.
+std::optional<TInput> KeptBefore(const TInput& in);
 void KeptAfter(const TInput& in);
 
 // The id of a game just entered in the table, once the player has left game over with the click
@@ -37,5 +42,7 @@ std::string LastGameRecording(std::string& why);
 // the window's, a version this game does not know, a damaged file).
 bool StartWatching(const std::string& path, int speed, const TDemoWindow& window, std::string& error);
 bool Watching();
+// Set by StartWatching and StopWatching; while set, no game is recorded nor entered.
+void MarkWatching(bool on);
 // Ends the watching and puts the title screen back, with the player's settings.
 void StopWatching();
