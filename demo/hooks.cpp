@@ -7,6 +7,9 @@
 
 void Feed(const TInput& in)
 {
+    // The close saves the player's settings, not the watched game's.
+    if (Watching() && in.kind == TInputKind::Quit)
+        StopWatching();
     if (Playing()) {
         if (in.kind == TInputKind::Tick)
             PlayOn();
@@ -41,6 +44,7 @@ void ForgetDemo()
     StopRecording();
     StopPlaying();
     StopKeeping();
+    ForgetWatching();
     ForgetSteps();
 }
 

@@ -3,12 +3,19 @@
 // plays back the same from a title screen of any past.
 #include "demo/kept.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "core/state.h"
 #include "demo/script.h"
@@ -78,6 +85,9 @@ void Begin(unsigned seed, const TInput& click)
         Put("pref " + std::to_string(i) + " " + std::to_string(v));
     }
     Put("seed " + std::to_string(seed));
+    // An earlier game of this run may have left them; the game goes on from them.
+    Put("last " + std::to_string(sxx) + " " + std::to_string(syy));
+    Put(std::string("pausemark ") + (pausemark ? "1" : "0"));
     // A header takes every seed line before the body's first command: a move that does
     // nothing opens the body, so that the fresh seed comes after the title screen's draws.
     Put(ScriptLine(TInput::Move(-1, -1, false)));
@@ -122,6 +132,61 @@ void KeepAsLast(bool inTable)
         std::fprintf(stderr, "pebblorama: the last game is not kept: %s\n", std::strerror(errno));
 }
 
+// game-YYYYMMDD-HHMMSS-PID-N.demo: the process that wrote it, or 0 when the name is not one.
+long RecorderOf(const char* file)
+{
+    const std::string_view n = file;
+    constexpr std::string_view Lead = "game-", Tail = ".demo";
+    if (n.size() < Lead.size() + Tail.size() || n.substr(0, Lead.size()) != Lead ||
+        n.substr(n.size() - Tail.size()) != Tail)
+        return 0;
+    const std::string_view mid = n.substr(Lead.size(), n.size() - Lead.size() - Tail.size());
+    long fields[4] = {};
+    std::size_t k = 0, at = 0;
+    for (; k < 4 && at <= mid.size(); ++k) {
+        std::size_t stop = mid.find('-', at);
+        if (stop == std::string_view::npos)
+            stop = mid.size();
+        const std::string_view f = mid.substr(at, stop - at);
+        if (f.empty() || f.size() > 9 || (k < 2 && f.size() != (k == 0 ? 8u : 6u)))
+            return 0;
+        for (char c : f)
+            if (c < '0' || c > '9')
+                return 0;
+        fields[k] = std::stol(std::string(f));
+        at = stop + 1;
+    }
+    return k == 4 && at == mid.size() + 1 && fields[2] > 0 ? fields[2] : 0;
+}
+
+// Recordings a killed program left behind: not in the table, not the last game's, a minute old
+// at least, and written by a process that is gone (a long game of another copy may write
+// nothing for a minute, and one that just ended has yet to enter its game).
+void RemoveOrphans()
+{
+    const std::string folder = KeptFolder();
+    DIR* dir = folder.empty() ? nullptr : opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::set<std::string> kept;
+    for (const TBestEntry& e : LoadBest())
+        kept.insert(e.game.recording);
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* ent = readdir(dir)) {
+        const long pid = RecorderOf(ent->d_name);
+        if (pid == 0 || kept.count(ent->d_name) || ent->d_name == name)
+            continue;
+        if (pid != getpid() && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH))
+            continue;
+        struct stat st;
+        if (fstatat(dirfd(dir), ent->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            now - st.st_mtime < 60)
+            continue;
+        unlinkat(dirfd(dir), ent->d_name, 0);
+    }
+    closedir(dir);
+}
+
 void End(bool finished)
 {
     const std::string recording = name;
@@ -142,6 +207,7 @@ void End(bool finished)
         enteredReady = false;
     }
     name.clear();
+    RemoveOrphans();
 }
 
 }  // namespace
@@ -204,6 +270,14 @@ void KeptAfter(const TInput& in)
         End(true);
     else if (mo == moTitle || in.kind == TInputKind::Quit)
         End(false);
+}
+
+void EndKeptGame()
+{
+    if (!out)
+        return;
+    Put(ScriptLine(TInput::Reset()));
+    End(false);
 }
 
 std::optional<std::string> TakeEnteredGame()

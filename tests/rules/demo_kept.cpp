@@ -3,8 +3,13 @@
 // is neither recorded nor entered.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/state.h"
 #include "demo/kept.h"
@@ -17,6 +22,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string FinalLine()
+{
+    std::string line;
+    AppendTrace(line, 0, "end");
+    return line;
+}
 
 // What Feed does around an input, without the window.
 void Feed(const TInput& in)
@@ -40,9 +52,24 @@ std::string PlayToTheEnd()
         Feed(TInput::Tick());
     }
     EXPECT_EQ(mo, moOver);
-    std::string line;
-    AppendTrace(line, 0, "end");
-    return line;
+    return FinalLine();
+}
+
+// The recording played from a fresh start with its header, as the driver and --play do: the
+// state it ends in.
+std::string Replayed(const std::string& path)
+{
+    StopKeeping();
+    std::ifstream in(path);
+    Script script;
+    std::string error;
+    EXPECT_TRUE(ParseScript(in, script, error)) << error;
+    ResetRules();
+    MakeGame(HeaderStartup(script));
+    for (const Command& c : script.body)
+        for (std::int64_t k = 0; k < c.ticks; ++k)
+            Apply(c.input);
+    return FinalLine();
 }
 
 class Kept : public ::testing::Test {
@@ -90,25 +117,84 @@ TEST_F(Kept, AFinishedGamePlaysBackToTheStateItEndedInAndEntersTheTable)
     EXPECT_EQ(TakeEnteredGame(), best[0].id);
     EXPECT_FALSE(TakeEnteredGame());
 
-    // Played back from a fresh start with the recording's header, as the driver and --play do.
-    StopKeeping();
+    std::ifstream text(path);
+    std::string first, second;
+    std::getline(text, first);
+    std::getline(text, second);
+    EXPECT_EQ(second, std::string("# ") + KeptVersionLine);
+    EXPECT_EQ(KeptVersionLine, "pebblorama recording " + std::to_string(RecordingFormat));
+    EXPECT_EQ(Replayed(path), live);
+}
+
+// The last cell edited and the Pause check mark go on from one game into the next: a second
+// game whose first drag stays on the first game's last cell toggles nothing, and starts with
+// the mark the first game's Reset left. Its recording says so and plays back the same.
+TEST_F(Kept, ASecondGameGoesOnFromWhatTheFirstLeft)
+{
+    MakeGame(11);
+    Feed(TInput::Down(100, 100, pbLeft));
+    for (int k = 0; k < 5; ++k)
+        Feed(TInput::Tick());
+    Feed(TInput::Move(24 * 5 + 3, 24 * 6 + 3, true));
+    ASSERT_EQ(sxx, 24 * 5);
+    ASSERT_EQ(syy, 24 * 6);
+    Feed(TInput::Pause());
+    Feed(TInput::Reset());
+    ASSERT_TRUE(pausemark);
+
+    for (int k = 0; k < 9; ++k)
+        Feed(TInput::Tick());
+    Feed(TInput::Down(24 * 5 + 10, 24 * 6 + 10, pbLeft));
+    const TCellCode before = g1[5 + 6 * WX];
+    Feed(TInput::Move(24 * 5 + 12, 24 * 6 + 12, true));
+    ASSERT_EQ(g1[5 + 6 * WX], before) << "live, the drag stays on the last cell and toggles nothing";
+    const std::string live = PlayToTheEnd();
+    EXPECT_TRUE(pausemark);
+
+    std::string why;
+    const std::string path = LastGameRecording(why);
+    ASSERT_FALSE(path.empty()) << why;
     std::ifstream in(path);
-    Script script;
-    std::string error;
-    ASSERT_TRUE(ParseScript(in, script, error)) << error;
-    ResetRules();
-    Prefs prefs{};
-    const TStartup startup = HeaderStartup(script);
-    startup.loadPrefs();
-    for (int i = 0; i < PrefCount; ++i)
-        prefs[static_cast<std::size_t>(i)] = pref[i];
-    MakeGame(startup.seed(), prefs);
-    for (const Command& c : script.body)
-        for (std::int64_t k = 0; k < c.ticks; ++k)
-            Apply(c.input);
-    std::string replayed;
-    AppendTrace(replayed, 0, "end");
-    EXPECT_EQ(replayed, live);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("\nlast 120 144\npausemark 1\nmove -1 -1 none\n"), std::string::npos) << text;
+    EXPECT_EQ(Replayed(path), live);
+}
+
+// Recordings a killed program left are removed when a game ends; the table's, the last game's,
+// other files, young ones and those of a process still running stay.
+TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+    fs::create_directories(dir);
+    const auto make = [&](const std::string& file, bool old) {
+        std::ofstream(dir + "/" + file) << "seed 1\n";
+        if (old)
+            fs::last_write_time(dir + "/" + file, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    };
+    const std::string orphan = "game-20240101-120000-" + dead + "-3.demo";
+    const std::string staying[] = {
+        "game-20240101-120000-" + dead + "-4.demo.txt", "game-2024-120000-" + dead + "-4.demo",
+        "game-20240101-120000-" + alive + "-1.demo", "notes", "last.demo.old"};
+    make(orphan, true);
+    make("game-20240101-120001-" + dead + "-1.demo", false);
+    for (const auto& f : staying)
+        make(f, true);
+
+    MakeGame(5);
+    PlayToTheEnd();
+    EXPECT_FALSE(fs::exists(dir + "/" + orphan));
+    EXPECT_TRUE(fs::exists(dir + "/game-20240101-120001-" + dead + "-1.demo")) << "less than a minute old";
+    for (const auto& f : staying)
+        EXPECT_TRUE(fs::exists(dir + "/" + f)) << f;
+    const auto best = LoadBest();
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_TRUE(fs::exists(dir + "/" + best[0].game.recording));
+    EXPECT_TRUE(fs::exists(dir + "/last.demo"));
 }
 
 TEST_F(Kept, AWatchedGameIsNeitherRecordedNorEntered)
