@@ -9,13 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/state.h"
 #include "demo/script.h"
@@ -159,24 +160,67 @@ long RecorderOf(const char* file)
     return k == 4 && at == mid.size() + 1 && fields[2] > 0 ? fields[2] : 0;
 }
 
-// Recordings a killed program left behind: not in the table, not the last game's, a minute old
-// at least, and written by a process that is gone (a long game of another copy may write
-// nothing for a minute, and one that just ended has yet to enter its game).
+// The text of every table file of the folder, set-aside and half-written ones included; false
+// when one cannot be read whole or is no regular file of a table's size.
+bool TableTexts(int folder, std::vector<std::string>& texts)
+{
+    // Its own reading of the folder: a dup would share, and use up, the caller's place in it.
+    const int own = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = own >= 0 ? fdopendir(own) : nullptr;
+    if (!dir) {
+        if (own >= 0)
+            close(own);
+        return false;
+    }
+    bool ok = true;
+    const std::string_view lead = BestFileName;
+    while (ok) {
+        const dirent* ent = readdir(dir);
+        if (!ent)
+            break;
+        if (std::string_view(ent->d_name).substr(0, lead.size()) != lead)
+            continue;
+        const int fd = openat(folder, ent->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st;
+        ok = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= (1 << 20);
+        std::string text(ok ? static_cast<std::size_t>(st.st_size) : 0, '\0');
+        for (std::size_t done = 0; ok && done < text.size();) {
+            const ssize_t n = read(fd, text.data() + done, text.size() - done);
+            ok = n > 0 || (n < 0 && errno == EINTR);
+            done += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        if (fd >= 0)
+            close(fd);
+        texts.push_back(std::move(text));
+    }
+    closedir(dir);
+    return ok;
+}
+
+// Recordings a killed program left behind: named in no table file (a damaged table set aside
+// still names its games), not the last game's, a minute old at least, and written by a process
+// that is gone (a long game of another copy may write nothing for a minute, and one that just
+// ended has yet to enter its game).
 void RemoveOrphans()
 {
     const std::string folder = KeptFolder();
     DIR* dir = folder.empty() ? nullptr : opendir(folder.c_str());
     if (!dir)
         return;
-    std::set<std::string> kept;
-    for (const TBestEntry& e : LoadBest())
-        kept.insert(e.game.recording);
+    std::vector<std::string> tables;
+    if (!TableTexts(dirfd(dir), tables)) {
+        closedir(dir);
+        return;
+    }
     const std::time_t now = std::time(nullptr);
     while (const dirent* ent = readdir(dir)) {
         const long pid = RecorderOf(ent->d_name);
-        if (pid == 0 || kept.count(ent->d_name) || ent->d_name == name)
+        if (pid == 0 || ent->d_name == name)
             continue;
         if (pid != getpid() && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH))
+            continue;
+        if (std::any_of(tables.begin(), tables.end(),
+                        [n = std::string_view(ent->d_name)](const std::string& t) { return t.find(n) != std::string::npos; }))
             continue;
         struct stat st;
         if (fstatat(dirfd(dir), ent->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||

@@ -77,7 +77,8 @@ bool StartWatching(const std::string& path, int speed, const TDemoWindow& window
     if (Watching())
         StopWatching();
     if (Playing() || Recording()) {
-        error = Playing() ? "a demo is playing" : "this run is recorded with --record; a game watched would not be";
+        error = Playing() ? "a game cannot be watched while a demo plays"
+                          : "a game cannot be watched while --record records this run";
         return false;
     }
     if (!window.form || !window.timer || !Surfaces.sheet) {

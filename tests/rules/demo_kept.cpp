@@ -144,8 +144,16 @@ TEST_F(Kept, ASecondGameGoesOnFromWhatTheFirstLeft)
 
     for (int k = 0; k < 9; ++k)
         Feed(TInput::Tick());
-    Feed(TInput::Down(24 * 5 + 10, 24 * 6 + 10, pbLeft));
-    const TCellCode before = g1[5 + 6 * WX];
+    // The game's seed comes from the clock: a map with a tube or an item on that cell would
+    // toggle nothing either way, so such a game gives way to the next.
+    TCellCode before = ccWall;
+    for (int tries = 0; before != ccEmpty && before != ccBrick; ++tries) {
+        ASSERT_LT(tries, 50);
+        if (tries > 0)
+            Feed(TInput::Reset());
+        Feed(TInput::Down(24 * 5 + 10, 24 * 6 + 10, pbLeft));
+        before = g1[5 + 6 * WX];
+    }
     Feed(TInput::Move(24 * 5 + 12, 24 * 6 + 12, true));
     ASSERT_EQ(g1[5 + 6 * WX], before) << "live, the drag stays on the last cell and toggles nothing";
     const std::string live = PlayToTheEnd();
@@ -181,6 +189,10 @@ TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
         "game-20240101-120000-" + dead + "-4.demo.txt", "game-2024-120000-" + dead + "-4.demo",
         "game-20240101-120000-" + alive + "-1.demo", "notes", "last.demo.old"};
     make(orphan, true);
+    // A table set aside as damaged still names its games.
+    const std::string named = "game-20240101-110000-" + dead + "-2.demo";
+    std::ofstream(dir + "/best.damaged-20240101-000000") << "pebblorama best 1\n\x01garbage\t" << named << "\n";
+    make(named, true);
     make("game-20240101-120001-" + dead + "-1.demo", false);
     for (const auto& f : staying)
         make(f, true);
@@ -191,6 +203,7 @@ TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
     EXPECT_TRUE(fs::exists(dir + "/game-20240101-120001-" + dead + "-1.demo")) << "less than a minute old";
     for (const auto& f : staying)
         EXPECT_TRUE(fs::exists(dir + "/" + f)) << f;
+    EXPECT_TRUE(fs::exists(dir + "/" + named));
     const auto best = LoadBest();
     ASSERT_EQ(best.size(), 1u);
     EXPECT_TRUE(fs::exists(dir + "/" + best[0].game.recording));

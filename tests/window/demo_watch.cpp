@@ -97,9 +97,10 @@ TEST_F(Watch, AKeptGameEndsOnTheLiveGamesStateAndThePlayerGetsTheirOwnBack)
     Down(5, 5);
     ASSERT_EQ(mo, moTitle);
 
-    // The player's own, which no watched game may change: a high score below the game's, an
-    // interval of this run's dialog, a pause mark and a last cell of their own.
-    pref[0] = 0;
+    // The player's own, which no watched game may change: a high score below any game's (the
+    // game's seed comes from the clock, so it may score nothing), an interval of this run's
+    // dialog, a pause mark and a last cell of their own.
+    pref[0] = -1;
     pref[1] = 37;
     prefSet = 2;
     SetTickInterval(37);
@@ -126,7 +127,7 @@ TEST_F(Watch, AKeptGameEndsOnTheLiveGamesStateAndThePlayerGetsTheirOwnBack)
         Fire();
     ASSERT_FALSE(Form1->Timer1->Enabled()) << "the game watched never ended";
     EXPECT_EQ(State(StateLine()), live);
-    EXPECT_GT(pref[0], 0) << "the watched game raised its own high score";
+    EXPECT_EQ(pref[0], sc) << "the watched game's own high score";
     EXPECT_NE(Form1->Caption().find("(ended)"), std::string::npos);
     EXPECT_EQ(Files(dir), files) << "nothing recorded nor entered";
 
