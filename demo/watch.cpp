@@ -19,6 +19,7 @@
 #include "draw/surfaces.h"
 #include "field/title.h"
 #include "platform/canvas.h"
+#include "platform/printable.h"
 #include "settings/prefs.h"
 
 namespace {
@@ -66,7 +67,7 @@ std::string Refusal(const std::string& path)
     // The window keeps its size for the whole run, and a game's rules depend on its field's.
     if (x != WX || y != WY)
         return "this game was played on a field of " + Size(x, y) + " cells and the window shows " + Size(WX, WY) +
-               "; pebblorama --play " + path + " shows it";
+               "; pebblorama --play " + Printable(path) + " shows it";
     return "";
 }
 
