@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int MaxSpeed = 10000;
-
 int Mistake(const char* command, const std::string& what)
 {
     std::fprintf(stderr, "pebblorama: %s\nTry '%s --help' for the options.\n", Printable(what).c_str(),
@@ -17,7 +15,7 @@ int Mistake(const char* command, const std::string& what)
     return 2;
 }
 
-// A whole number from 1 to MaxSpeed, in plain digits.
+// A whole number from 1 to MaxPlaySpeed, in plain digits.
 bool Speed(const std::string& s, int& speed)
 {
     if (s.empty() || s.size() > 5)
@@ -29,7 +27,7 @@ bool Speed(const std::string& s, int& speed)
         v = v * 10 + (c - '0');
     }
     speed = v;
-    return v >= 1 && v <= MaxSpeed;
+    return v >= 1 && v <= MaxPlaySpeed;
 }
 
 }  // namespace
@@ -45,8 +43,8 @@ int StartDemoFromCommandLine(const TCommandLine& line, const char* command)
         return Mistake(command, "--exit-at-end goes with --play.");
     PlayOptions options;
     if (line.Has("speed") && !Speed(line.Value("speed"), options.speed))
-        return Mistake(command, "--speed takes a whole number from 1 to " + std::to_string(MaxSpeed) + ", not '" +
-                                    line.Value("speed") + "'.");
+        return Mistake(command, "--speed takes a whole number from 1 to " + std::to_string(MaxPlaySpeed) +
+                                    ", not '" + line.Value("speed") + "'.");
     options.exitAtEnd = line.Has("exit-at-end");
 
     std::string error, warning;

@@ -11,6 +11,8 @@
 #include "app/startup.h"
 #include "core/state.h"
 #include "demo/hooks.h"
+#include "demo/kept.h"
+#include "demo/play.h"
 #include "platform/exception_message.h"
 #include "platform/printable.h"
 
@@ -25,6 +27,10 @@ int main(int argc, char** argv)
             if (const int code = StartDemoFromCommandLine(CommandLine, command); code >= 0)
                 return code;
             Application->Initialize(argc, argv);
+            // A demo played from the command line is never kept nor entered.
+            SetDataFolder(DataFolder(name));
+            if (!Playing())
+                KeepGames();
             Startup = DemoStartup(ProgramStartup());
             Application->CreateForm(Form1);
             Application->CreateForm(FrmOption);

@@ -1,20 +1,31 @@
 #include "demo/hooks.h"
 
+#include "demo/kept.h"
 #include "demo/play.h"
 #include "demo/record.h"
 #include "demo/steps.h"
 
 void Feed(const TInput& in)
 {
+    // The close saves the player's settings, not the watched game's.
+    if (Watching() && in.kind == TInputKind::Quit)
+        StopWatching();
     if (Playing()) {
         if (in.kind == TInputKind::Tick)
             PlayOn();
         return;
     }
-    if (Recording())
-        ApplyRecorded(in);
-    else
-        Apply(in);
+    auto one = [](const TInput& step) {
+        if (Recording())
+            ApplyRecorded(step);
+        else
+            Apply(step);
+    };
+    // A kept game starts from a fresh seed, which a user's recording holds as well.
+    if (const auto seed = KeptBefore(in))
+        one(*seed);
+    one(in);
+    KeptAfter(in);
 }
 
 TStartup DemoStartup(TStartup given)
@@ -32,6 +43,8 @@ void ForgetDemo()
 {
     StopRecording();
     StopPlaying();
+    StopKeeping();
+    ForgetWatching();
     ForgetSteps();
 }
 

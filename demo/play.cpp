@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/state.h"
 #include "demo/hooks.h"
@@ -35,6 +36,7 @@ bool over = false;
 std::string fileName;  // the recording's, for the caption
 std::string caption;   // the window's own, before the demo's name was added
 TDemoWindow window;
+std::vector<bool> enabled;  // the greyed-out commands as they were
 
 const char* Kind(mode_t m)
 {
@@ -207,6 +209,8 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
 
 bool Playing() { return playing; }
 
+const Script& LoadedDemo() { return demo; }
+
 TStartup PlayedStartup()
 {
     TStartup s = HeaderStartup(demo);
@@ -227,14 +231,28 @@ void StopPlaying()
     fileName.clear();
     caption.clear();
     window = {};
+    enabled.clear();
+}
+
+void EndPlaying()
+{
+    if (window.form) {
+        for (std::size_t k = 0; k < window.ignored.size() && k < enabled.size(); ++k)
+            window.ignored[k]->SetEnabled(enabled[k]);
+        window.form->SetCaption(caption);
+    }
+    StopPlaying();
 }
 
 void StartPlaying(const TDemoWindow& w)
 {
     window = w;
     // Greyed out, the commands a demo ignores look so.
-    for (TMenuItem* item : window.ignored)
+    enabled.clear();
+    for (TMenuItem* item : window.ignored) {
+        enabled.push_back(item->Enabled());
         item->SetEnabled(false);
+    }
     caption = window.form->Caption();
     ShowCaption();
     Pace();

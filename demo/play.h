@@ -8,6 +8,9 @@
 
 struct TDemoWindow;
 
+// The fastest pace a demo plays at, in times its recorded pace.
+constexpr int MaxPlaySpeed = 10000;
+
 struct PlayOptions {
     int speed = 1;           // N times the recorded pace
     bool exitAtEnd = false;  // end the program at the end, printing the final state line
@@ -18,6 +21,8 @@ struct PlayOptions {
 // warning says so.
 bool LoadDemo(const std::string& path, PlayOptions options, std::string& error, std::string& warning);
 bool Playing();
+// The recording loaded, its header to look at.
+const Script& LoadedDemo();
 // Start-up from the recording's header, in place of the settings file and the clock, at the
 // size recorded or not at all.
 TStartup PlayedStartup();
@@ -29,6 +34,10 @@ void StopPlaying();
 // leaves the ticks it owes to the next, so that input, signals and repaints are served at any
 // speed and size.
 void PlayOn();
+
+// Gives a window that goes on after the demo back to the player: the commands the demo greyed
+// out as they were, the caption without the demo's name; then forgets the demo as StopPlaying.
+void EndPlaying();
 
 // Sets the timer to the demo's pace, greys out the commands the demo ignores and names the
 // demo in the window's caption ("Pebblorama - NAME", "Pebblorama - NAME (ended)" at its end);

@@ -261,15 +261,58 @@ namespace {
 
 const char Bom[] = "\xef\xbb\xbf";
 
+// A header comment `# pebblorama recording N` names the format; any other comment is a comment.
+void Format(std::string_view text, Script& script)
+{
+    text.remove_prefix(text.find('#') + 1);
+    const auto w = Split(text);
+    if (w.size() != 3 || w[0] != "pebblorama" || w[1] != "recording")
+        return;
+    std::int64_t n = 0;
+    if (!Number(w[2], 1, INT64_MAX, n))
+        throw Fail{"the recording names a format this version of Pebblorama does not know: '" + Short(w[2], WordQuoted) +
+                   "'"};
+    if (n > RecordingFormat)
+        throw Fail{"the recording was made by a later version of Pebblorama (format " + std::to_string(n) +
+                   "; this one plays formats up to " + std::to_string(RecordingFormat) + ")"};
+    script.format = static_cast<int>(n);
+}
+
+// `last X Y` and `pausemark 0|1`: start-up state, so header lines only. True when the line was one.
+bool Carried(const Words& w, Script& script)
+{
+    const bool last = w[0] == "last", mark = w[0] == "pausemark";
+    if (!last && !mark)
+        return false;
+    if (!script.body.empty())
+        throw Fail{"'" + std::string(w[0]) + "' belongs to the header, before the first command"};
+    if (last) {
+        Count(w, 2, 2, "last X Y");
+        script.last.emplace(static_cast<std::int32_t>(Arg(w, 1, INT32_MIN, INT32_MAX, "X")),
+                            static_cast<std::int32_t>(Arg(w, 2, INT32_MIN, INT32_MAX, "Y")));
+    } else {
+        Count(w, 1, 1, "pausemark 0|1");
+        script.pausemark = Arg(w, 1, 0, 1, "the mark") == 1;
+    }
+    return true;
+}
+
 // One line: a command for the body, the header, or nothing; false with the message.
 bool TakeLine(std::string_view text, int line, Script& script, std::string& error)
 {
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
     const auto w = Split(text);
-    if (w.empty() || w[0][0] == '#')
+    if (w.empty())
         return true;
     try {
+        if (w[0][0] == '#') {
+            if (script.body.empty())
+                Format(text, script);
+            return true;
+        }
+        if (Carried(w, script))
+            return true;
         Command c = Parse(w, line);
         if (script.body.empty() && !c.IsShot() && c.input.kind == TInputKind::Pref)
             script.prefs.emplace_back(c.input.index, c.input.value);
@@ -407,5 +450,13 @@ TStartup HeaderStartup(const Script& script)
             pref[i] = v;
     };
     auto seed = [given = script.seed] { return given ? *given : SeedFromClock(); };
-    return {prefs, seed};
+    auto carried = [last = script.last, mark = script.pausemark] {
+        if (last) {
+            sxx = last->first;
+            syy = last->second;
+        }
+        if (mark)
+            pausemark = *mark;
+    };
+    return {prefs, seed, false, carried};
 }

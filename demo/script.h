@@ -74,9 +74,20 @@ private:
     std::vector<TOptionValues> options;
 };
 
+// The recording format this version writes and the newest it plays. A recording names its own
+// in a header comment, `# pebblorama recording N`; one without it is older and holds only the
+// commands every version knows.
+constexpr int RecordingFormat = 2;
+
 struct Script {
     std::vector<std::pair<int, std::int32_t>> prefs;  // header prefs, in order
     std::optional<std::uint32_t> seed;                // header seed; the clock when absent
+    int format = 0;                                   // the header's format; 0 for none
+    // What an earlier game of the run left that a new game keeps: the last cell edited
+    // (`last X Y`, sxx and syy) and the Pause check mark (`pausemark 0|1`). A start leaves
+    // them as the program starts (0 and clear) when absent.
+    std::optional<std::pair<std::int32_t, std::int32_t>> last;
+    std::optional<bool> pausemark;
     Commands body;
 };
 
@@ -109,5 +120,5 @@ const char* CommandName(const Command& c);
 std::string ScriptLine(const TInput& in);
 
 // Start-up from the script's header in place of the settings file and the clock: its prefs
-// over the defaults, its seed or, without one, the time.
+// over the defaults, its seed or, without one, the time, and what it says an earlier game left.
 TStartup HeaderStartup(const Script& script);

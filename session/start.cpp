@@ -55,6 +55,8 @@ std::string StartGame(const TStart& start)
     AllocateMap();
     Srand(start.from.seed());
     Title();
+    if (start.from.carried)
+        start.from.carried();
     return refused;
 }
 

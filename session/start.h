@@ -16,6 +16,9 @@ struct TStartup {
     // A size whose pictures do not fit is an error, not the default size: a demo shows the game
     // it holds or none.
     bool exactSize = false;
+    // Once the title screen stands: what an earlier game of the run left that the next keeps (the
+    // last cell edited, the Pause check mark), for a recording that starts after one. May be empty.
+    std::function<void()> carried = nullptr;
 };
 
 struct TStart {

@@ -5,6 +5,7 @@ floors='core
 platform
 draw
 settings
+scores
 game
 field
 session

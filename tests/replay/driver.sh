@@ -80,5 +80,15 @@ printf 'tick\nshot y\n' > "$tmp/script"
 run 'seed 1' 'tick' 'options 250 30 40 9' 'pref 4 2'
 tail -n 2 "$tmp/out" | head -1 | grep -q '"step":2,"cmd":"options",.*"pref":\[0,250,30,40,9\]' || fail "options line: $(tail -n 2 "$tmp/out" | head -1 | head -c 200)"
 
+# What an earlier game left, from the header: the start has it, and a first drag that stays on
+# that cell toggles nothing. A later format is refused whole, naming its line.
+run '# pebblorama recording 2' 'seed 5' 'last 120 144' 'pausemark 1' 'move -1 -1 none' 'down 125 150' 'move 130 160 left'
+head -1 "$tmp/out" | grep -q '"sxx":120,"syy":144,"intim":0,"pausemark":true,' || fail "header last and pausemark: $(head -1 "$tmp/out" | head -c 300)"
+[ "$(field 3 map)" = "$(field 4 map)" ] || fail "a drag on the last cell toggled it"
+run 'seed 5' 'move -1 -1 none' 'down 125 150' 'move 130 160 left'
+[ "$(field 3 map)" != "$(field 4 map)" ] || fail "without the header the drag toggles the cell"
+rejects 2 'seed 1' '# pebblorama recording 3' 'tick'
+rejects 2 'tick' 'last 1 2'
+
 [ $failed -eq 0 ] && echo "driver checks passed"
 exit $failed

@@ -5,6 +5,7 @@
 #include <climits>
 #include <sstream>
 
+#include "core/state.h"
 #include "demo/script.h"
 
 namespace {
@@ -114,5 +115,59 @@ TEST(ScriptLines, PackedRunsLinesAndTheEdgesOfTheText)
         at = 0;
         EXPECT_FALSE(ReadScript(read, 10, leaveOut, t, seen, error));
         EXPECT_EQ(error, "over 10 bytes, more than the 0 MiB a recording may hold");
+    }
+}
+
+// The header names the format and what an earlier game left; a later format, or those lines
+// after the first command, are refused, and a recording without them reads as it always did.
+TEST(ScriptHeader, FormatLastCellAndPauseMark)
+{
+    const Script now = Parsed("# A game\n# pebblorama recording 2\npref 2 30\nseed 4\nlast 48 -24\npausemark 1\n"
+                              "move -1 -1 none\n# pebblorama recording 9\n");
+    EXPECT_EQ(now.format, 2);
+    ASSERT_TRUE(now.last);
+    EXPECT_EQ(*now.last, std::make_pair(48, -24));
+    EXPECT_EQ(now.pausemark, true);
+    EXPECT_EQ(now.body.size(), 1u) << "a comment in the body is a comment";
+
+    const Script older = Parsed("pref 2 30\nseed 4\n# pebblorama recording of a fine game\ntick\n");
+    EXPECT_EQ(older.format, 0);
+    EXPECT_FALSE(older.last);
+    EXPECT_FALSE(older.pausemark);
+
+    // Applied once the title screen stands, over what the program starts with.
+    sxx = syy = 0;
+    pausemark = false;
+    HeaderStartup(now).carried();
+    EXPECT_EQ(sxx, 48);
+    EXPECT_EQ(syy, -24);
+    EXPECT_TRUE(pausemark);
+    HeaderStartup(older).carried();
+    EXPECT_EQ(sxx, 48) << "a header without the line leaves it";
+    sxx = syy = 0;
+    pausemark = false;
+
+    const struct {
+        const char* text;
+        const char* says;
+    } refused[] = {
+        {"# pebblorama recording 3\nseed 1\n", "script line 1: the recording was made by a later version of Pebblorama "
+                                              "(format 3; this one plays formats up to 2)"},
+        {"seed 1\n  #pebblorama recording 99999999999\n", "script line 2: the recording was made by a later version"},
+        {"# pebblorama recording two\n", "script line 1: the recording names a format this version of Pebblorama does "
+                                         "not know: 'two'"},
+        {"# pebblorama recording 0\n", "script line 1: the recording names a format"},
+        {"tick\nlast 1 2\n", "script line 2: 'last' belongs to the header, before the first command"},
+        {"tick\npausemark 0\n", "script line 2: 'pausemark' belongs to the header"},
+        {"pausemark 2\n", "script line 1: the mark must be a decimal integer from 0 to 1, not '2'"},
+        {"last 1\n", "script line 1: wrong number of arguments; expected 'last X Y'"},
+    };
+    for (const auto& r : refused) {
+        Script s;
+        std::string error;
+        std::istringstream in(r.text);
+        EXPECT_FALSE(ParseScript(in, s, error)) << r.text;
+        EXPECT_EQ(error.rfind(r.says, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }

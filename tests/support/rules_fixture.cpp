@@ -80,12 +80,19 @@ void ResetRules()
 
 void MakeGame(unsigned seed, Prefs prefs)
 {
-    TStart start;
-    start.from.loadPrefs = [prefs] {
+    TStartup from;
+    from.loadPrefs = [prefs] {
         for (int i = 0; i < PrefCount; ++i)
             pref[i] = prefs[static_cast<std::size_t>(i)];
     };
-    start.from.seed = [seed] { return seed; };
+    from.seed = [seed] { return seed; };
+    MakeGame(from);
+}
+
+void MakeGame(const TStartup& from)
+{
+    TStart start;
+    start.from = from;
     start.surfaces = [] {
         for (auto& p : pictures)
             p = std::make_unique<TCanvas>();

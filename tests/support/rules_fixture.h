@@ -23,6 +23,9 @@ extern TTestTimer TestTimer;
 // Starts the game as the window's construction does (StartGame), with these settings and this
 // seed, on plain canvases.
 void MakeGame(unsigned seed = 1, Prefs prefs = DefaultTestPrefs);
+// The same from a start-up of the game's own, such as a script's header.
+struct TStartup;
+void MakeGame(const TStartup& from);
 
 // The rules' part of the process as it was before the first test: no pictures, every global of
 // the game state zero, the map freed, every seam as the program has it, the random generator

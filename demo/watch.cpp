@@ -1,0 +1,148 @@
+// A kept game watched again in the window: the game the recording holds is started in place of
+// the title screen, on the window's own pictures, as the replay driver starts it, and played by
+// the demo's machinery; the player's state is put aside meanwhile and comes back whole.
+#include <cstring>
+#include <vector>
+
+#include "core/random.h"
+#include "core/snapshot.h"
+#include "core/state.h"
+#include "core/state_list.h"
+#include "core/timer.h"
+#include "demo/hooks.h"
+#include "demo/kept.h"
+#include "demo/play.h"
+#include "demo/record.h"
+#include "demo/steps.h"
+#include "draw/changes.h"
+#include "draw/sheet.h"
+#include "draw/surfaces.h"
+#include "field/title.h"
+#include "platform/canvas.h"
+#include "platform/printable.h"
+#include "settings/prefs.h"
+
+namespace {
+
+TStateSnapshot player;
+// The sheet's brick cell as the player's title screen shows it: the last game's style.
+std::vector<TPixel> brick;
+
+TRect BrickCell() { return Rect(Cell * BrickCellColumn, Cell * BrickCellRow, Cell * (BrickCellColumn + 1), Cell * (BrickCellRow + 1)); }
+
+// The state as a program starts, but for the size and the map it already has: what the replay
+// driver starts a recording from.
+struct Fresh {
+    template <class T>
+    void Value(const char* name, T& x)
+    {
+        if (std::strcmp(name, "wx") != 0 && std::strcmp(name, "wy") != 0)
+            x = T{};
+    }
+    template <class T>
+    void Text(const char*, T& x) { std::memset(x, 0, sizeof x); }
+    template <class T>
+    void List(const char*, T& x) { std::memset(x, 0, sizeof x); }
+    template <class... T>
+    void Table(const char*, T&... cols) { (std::memset(cols, 0, sizeof cols), ...); }
+    void Cells(const char*, TCellCode*, std::size_t) {}
+    template <class T>
+    void Kept(const char* name, T& x)
+    {
+        if (std::strcmp(name, "pref_set") == 0)
+            x = T{};
+    }
+};
+
+std::string Size(std::int32_t x, std::int32_t y) { return std::to_string(x) + " x " + std::to_string(y); }
+
+// Why the loaded recording cannot be watched in this window, or "".
+std::string Refusal(const std::string& path)
+{
+    std::int32_t p[PrefCount];
+    DefaultPrefs(p);
+    for (const auto& [i, v] : LoadedDemo().prefs)
+        p[i] = v;
+    const std::int32_t x = UsedSize(p[2]), y = UsedSize(p[3]);
+    // The window keeps its size for the whole run, and a game's rules depend on its field's.
+    if (x != WX || y != WY)
+        return "this game was played on a field of " + Size(x, y) + " cells and the window shows " + Size(WX, WY) +
+               "; pebblorama --play " + Printable(path) + " shows it";
+    return "";
+}
+
+}  // namespace
+
+bool StartWatching(const std::string& path, int speed, const TDemoWindow& window, std::string& error)
+{
+    if (Watching())
+        StopWatching();
+    if (Playing() || Recording()) {
+        error = Playing() ? "a game cannot be watched while a demo plays"
+                          : "a game cannot be watched while --record records this run";
+        return false;
+    }
+    if (!window.form || !window.timer || !Surfaces.sheet) {
+        error = "there is no window to watch in";
+        return false;
+    }
+    if (speed < 1 || speed > MaxPlaySpeed) {
+        error = "the speed must be from 1 to " + std::to_string(MaxPlaySpeed) + ", not " + std::to_string(speed);
+        return false;
+    }
+    std::string warning;
+    if (!LoadDemo(path, {speed, false}, error, warning))
+        return false;
+    // A recording cut short is not the game it recorded.
+    error = !warning.empty() ? warning : Refusal(path);
+    if (!error.empty()) {
+        StopPlaying();
+        return false;
+    }
+
+    // A game in progress ends as Reset ends it; the player comes back to the title screen.
+    EndKeptGame();
+    MarkWatching(true);
+    player.Take();
+    brick.resize(Cell * Cell);
+    Surfaces.sheet->Read(BrickCell(), brick.data(), Cell);
+
+    // As StartGame starts the recording in the driver, on the pictures the window has.
+    VisitState(Fresh{});
+    const TStartup from = HeaderStartup(LoadedDemo());
+    from.loadPrefs();
+    SetTickInterval(UsedInterval(pref[1]));
+    Restyle(0);
+    ResetChanges();
+    Srand(from.seed());
+    Title();
+    if (from.carried)
+        from.carried();
+    ForgetSteps();
+    StepsStart();
+    StartPlaying(window);
+    return true;
+}
+
+void StopWatching()
+{
+    if (!Watching())
+        return;
+    EndPlaying();
+    ForgetSteps();
+    player.Restore();
+    if (Surfaces.sheet && brick.size() == Cell * Cell)
+        Surfaces.sheet->Write(BrickCell(), brick.data(), Cell);
+    SetTickInterval(UsedInterval(pref[1]));
+    MarkWatching(false);
+    if (Surfaces.sheet) {
+        ResetChanges();
+        Title();
+    }
+}
+
+void ForgetWatching()
+{
+    MarkWatching(false);
+    brick.clear();
+}
