@@ -5,6 +5,8 @@
 
 #include "core/state.h"
 #include "demo/hooks.h"
+#include "demo/kept.h"
+#include "platform/best.h"
 
 void TForm1::Input(const TInput& in)
 {
@@ -20,6 +22,13 @@ void TForm1::Input(const TInput& in)
         throw;
     }
     mark();
+    // A game that entered the table: its window opens as the player leaves game over, once
+    // the click that left it has been handled.
+    if (const auto entered = TakeEnteredGame())
+        RunSoon([id = *entered] {
+            if (Form1)
+                Form1->ShowBest(id);
+        });
 }
 
 namespace {
@@ -50,8 +59,13 @@ void TForm1::Timer1Timer(TObject*)
     PaintBox1->ShowPlaces(std::span<const TRect>(tubes, tubeCount));
 }
 
-// However the window closes, by Quit or by the window system.
-void TForm1::FormClose(TObject*, TCloseAction&) { Input(TInput::Quit()); }
+// However the window closes, by Quit or by the window system. A game watched gives the
+// player's own settings back first, for the close to save.
+void TForm1::FormClose(TObject*, TCloseAction&)
+{
+    EndWatching();
+    Input(TInput::Quit());
+}
 
 void TForm1::PaintBox1MouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y)
 {

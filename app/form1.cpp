@@ -15,7 +15,7 @@
 
 TForm1* Form1;
 
-const THandler<TForm1> Form1Handlers[10] = {
+const THandler<TForm1> Form1Handlers[13] = {
     {"Timer1Timer", &TForm1::Timer1Timer},
     {"FormClose", &TForm1::FormClose},
     {"Reset1Click", &TForm1::Reset1Click},
@@ -24,6 +24,9 @@ const THandler<TForm1> Form1Handlers[10] = {
     {"Pause1Click", &TForm1::Pause1Click},
     {"HowToPlay1Click", &TForm1::HowToPlay1Click},
     {"About1Click", &TForm1::About1Click},
+    {"BestGames1Click", &TForm1::BestGames1Click},
+    {"WatchLast1Click", &TForm1::WatchLast1Click},
+    {"StopWatching1Click", &TForm1::StopWatching1Click},
     {"PaintBox1MouseDown", &TForm1::PaintBox1MouseDown},
     {"PaintBox1MouseMove", &TForm1::PaintBox1MouseMove},
 };
@@ -67,6 +70,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", BindHandlers(this, For
     Quit1 = Component<TMenuItem>("Quit1");
     Reset1 = Component<TMenuItem>("Reset1");
     Pause1 = Component<TMenuItem>("Pause1");
+    Scores1 = Component<TMenuItem>("Scores1");
+    BestGames1 = Component<TMenuItem>("BestGames1");
+    WatchLast1 = Component<TMenuItem>("WatchLast1");
+    StopWatching1 = Component<TMenuItem>("StopWatching1");
+    StopWatching1->SetEnabled(false);
     Help1 = Component<TMenuItem>("Help1");
     HowToPlay1 = Component<TMenuItem>("HowToPlay1");
     About1 = Component<TMenuItem>("About1");

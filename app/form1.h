@@ -1,6 +1,8 @@
 // The main window: every component and handler of the game. Each handler hands its event to the
 // rules as an input (app/events.cpp).
 #pragma once
+#include <string>
+
 #include "platform/forms.h"
 #include "session/input.h"
 
@@ -20,6 +22,10 @@ public:
     TMenuItem* Quit1;
     TMenuItem* Reset1;
     TMenuItem* Pause1;
+    TMenuItem* Scores1;
+    TMenuItem* BestGames1;
+    TMenuItem* WatchLast1;
+    TMenuItem* StopWatching1;
     TMenuItem* Help1;
     TMenuItem* HowToPlay1;
     TMenuItem* About1;
@@ -36,6 +42,11 @@ public:
     void Pause1Click(TObject* Sender);
     void HowToPlay1Click(TObject* Sender);
     void About1Click(TObject* Sender);
+    // The Scores menu (app/best.cpp): the best games' table, watching the last game, and
+    // stopping a game watched, which Quit (Esc) does too while one is watched.
+    void BestGames1Click(TObject* Sender);
+    void WatchLast1Click(TObject* Sender);
+    void StopWatching1Click(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
 
@@ -59,6 +70,14 @@ public:
         Timer1->SetEnabled(was);
     }
 
+    // The best games' window with the game standing still; `entered`: the id of the entry to
+    // highlight with its name ready to edit, or "". A Watch chosen there starts once it is closed.
+    void ShowBest(const std::string& entered);
+    // Plays a kept game's recording in the window at `speed` times its pace, or says why not.
+    void Watch(const std::string& path, const std::string& why, int speed);
+    // Back to the title screen with the player's own settings, the menu and caption as before.
+    void EndWatching();
+
     explicit TForm1(TComponent* Owner);
     ~TForm1() override;
 };
@@ -69,7 +88,7 @@ extern TForm1* Form1;
 void NoteText(const TRect& r);
 
 // The handler names a layout may use for the main window.
-extern const THandler<TForm1> Form1Handlers[10];
+extern const THandler<TForm1> Form1Handlers[13];
 
 // The main window as a demo plays on it.
 TDemoWindow DemoWindow(TForm1* form);

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "app/frm_option.h"
 #include "core/state.h"
+#include "demo/kept.h"
 #include "demo/play.h"
 
 void TForm1::Reset1Click(TObject*) { Input(TInput::Reset()); }
@@ -22,5 +23,13 @@ void TForm1::Option1Click(TObject*)
     });
 }
 
-// The close event saves the settings (FormClose).
-void TForm1::Quit1Click(TObject*) { Close(); }
+// The close event saves the settings (FormClose). While a kept game is watched, Esc ends the
+// watching instead, as it ends --play.
+void TForm1::Quit1Click(TObject*)
+{
+    if (Watching()) {
+        EndWatching();
+        return;
+    }
+    Close();
+}

@@ -74,13 +74,14 @@ void ExpectGoingOn(TGameMode mode)
 TEST(HelpMenu, FollowsTheFileMenuWithItsEntriesAndMnemonicsOnly)
 {
     MakeForm();
-    ASSERT_EQ(Form1->MainMenu1->Items, (std::vector<TMenuItem*>{Form1->File1, Form1->Help1}));
+    // The Scores menu between them (window_best).
+    ASSERT_EQ(Form1->MainMenu1->Items, (std::vector<TMenuItem*>{Form1->File1, Form1->Scores1, Form1->Help1}));
     const QList<QAction*> bar = Window(Form1)->bar->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0], Action(Form1->File1));
-    EXPECT_EQ(bar[1], Action(Form1->Help1));
+    EXPECT_EQ(bar[2], Action(Form1->Help1));
     EXPECT_EQ(Form1->Help1->Caption(), "&Help");
-    EXPECT_EQ(QKeySequence::mnemonic(bar[1]->text()), QKeySequence(Qt::ALT | Qt::Key_H));
+    EXPECT_EQ(QKeySequence::mnemonic(bar[2]->text()), QKeySequence(Qt::ALT | Qt::Key_H));
     ASSERT_EQ(Form1->Help1->Items, (std::vector<TMenuItem*>{Form1->HowToPlay1, Form1->About1}));
     QMenu* menu = Form1->Help1->MenuPeer()->menu;
     ASSERT_TRUE(menu);

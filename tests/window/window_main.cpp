@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowSize,
 TEST(MainWindow, FileMenuHoldsItsEntriesInOrderWithSingleKeys)
 {
     MakeForm();
-    ASSERT_EQ(Form1->MainMenu1->Items.front(), Form1->File1) << "Help follows it (window_help)";
+    ASSERT_EQ(Form1->MainMenu1->Items.front(), Form1->File1) << "Scores and Help follow it (window_best, window_help)";
     EXPECT_EQ(Form1->File1->Caption(), "&File");
     struct Entry {
         TMenuItem* item;

@@ -1,0 +1,125 @@
+// The Scores menu: the best games' window, watching a kept game again, and the window opening by
+// itself once the player leaves the game over of a game that entered the table.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "core/state.h"
+#include "demo/hooks.h"
+#include "demo/kept.h"
+#include "platform/best.h"
+#include "scores/best.h"
+#include "settings/prefs.h"
+
+namespace {
+
+// The paces a game is watched at, as --speed takes them.
+const std::vector<int> Speeds = {1, 2, 4, 10, 100, 1000, 10000};
+
+std::string ownCaption;  // the window's own, while a game is watched
+
+// "2024-05-01 14:03" of "2024-05-01T14:03:22+02:00"; anything else as it is.
+std::string ShownWhen(const std::string& when)
+{
+    if (when.size() < 16 || when[10] != 'T')
+        return when;
+    return when.substr(0, 10) + " " + when.substr(11, 5);
+}
+
+TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
+{
+    TBestPage page;
+    page.Caption = "Pebblorama - Best games";
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        const TBestEntry& e = best[i];
+        std::string why;
+        page.Rows.push_back({std::to_string(i + 1), e.name, ShownScore(e.game.score), std::to_string(e.game.tubes),
+                             ShownLength(e.game.playMs), ShownWhen(e.game.when), !RecordingOf(e, why).empty()});
+        if (!entered.empty() && e.id == entered)
+            page.Editing = static_cast<int>(i);
+    }
+    const THistoryChart chart = ChartOf(LoadHistory());
+    page.Chart.values = chart.scores;
+    page.Chart.bestAt = chart.bestAt;
+    page.Chart.average = chart.average;
+    page.Chart.columns = ChartGames;
+    page.ChartText = chart.played == 0
+                         ? "No games played yet."
+                         : "Games played: " + std::to_string(chart.played) +
+                               "    Average score: " + std::to_string(std::llround(chart.average * 10)) +
+                               "    Best: " + ShownScore(chart.best) + "    The chart shows the last " +
+                               std::to_string(chart.scores.size()) + (chart.scores.size() == 1 ? " game." : " games.");
+    page.Speeds = Speeds;
+    std::string why;
+    page.CanWatchLast = !LastGameRecording(why).empty();
+    return page;
+}
+
+}  // namespace
+
+void TForm1::ShowBest(const std::string& entered)
+{
+    const std::vector<TBestEntry> best = LoadBest();
+    TBestPage page = Page(best, entered);
+    page.Rename = [&best](int row, const std::string& name, std::string& error) {
+        return RenameBest(best[static_cast<std::size_t>(row)].id, name, error);
+    };
+    TBestChoice choice;
+    StandingStill([&] { choice = ShowBestGames(page); });
+    std::string why;
+    if (choice.watch == TBestChoice::Entry && choice.row >= 0 && choice.row < static_cast<int>(best.size())) {
+        const std::string path = RecordingOf(best[static_cast<std::size_t>(choice.row)], why);
+        Watch(path, why, choice.speed);
+    } else if (choice.watch == TBestChoice::LastGame) {
+        const std::string path = LastGameRecording(why);
+        Watch(path, why, choice.speed);
+    }
+}
+
+void TForm1::Watch(const std::string& path, const std::string& why, int speed)
+{
+    if (path.empty()) {
+        ShowMessage("This game cannot be watched: " + why + ".");
+        return;
+    }
+    if (Watching())
+        EndWatching();
+    // A game under way ends as Reset ends it, and becomes the last game.
+    if (mo != moTitle)
+        Input(TInput::Reset());
+    ownCaption = Caption();
+    std::string error;
+    if (!StartWatching(path, speed, DemoWindow(this), error)) {
+        SetCaption(ownCaption);
+        ShowMessage("This game cannot be watched: " + error);
+        return;
+    }
+    StopWatching1->SetEnabled(true);
+}
+
+void TForm1::EndWatching()
+{
+    if (!Watching())
+        return;
+    StopWatching();
+    for (TMenuItem* item : {Reset1, Pause1, Option1})
+        item->SetEnabled(true);
+    StopWatching1->SetEnabled(false);
+    if (!ownCaption.empty())
+        SetCaption(ownCaption);
+    Pause1->SetChecked(pausemark);
+    Timer1->SetInterval(UsedInterval(pref[1]));
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::BestGames1Click(TObject*) { ShowBest(""); }
+
+void TForm1::WatchLast1Click(TObject*)
+{
+    std::string why;
+    const std::string path = LastGameRecording(why);
+    Watch(path, why, 1);
+}
+
+void TForm1::StopWatching1Click(TObject*) { EndWatching(); }
