@@ -28,7 +28,7 @@ int main(int argc, char** argv)
                 return code;
             Application->Initialize(argc, argv);
             // A demo played from the command line is never kept nor entered.
-            SetDataFolder(DataFolder(name));
+            SetDataFolder(DataFolder(command));
             if (!Playing())
                 KeepGames();
             Startup = DemoStartup(ProgramStartup());
