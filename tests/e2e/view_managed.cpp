@@ -18,27 +18,10 @@
 #include <string>
 
 #include "core/state.h"
+#include "tests/support/xdo.h"
 #include "tests/window/window_peers.h"
 
 namespace {
-
-void Xdo(const std::string& args)
-{
-    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
-    QTest::qWait(300);
-}
-
-std::string Run(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p))
-            out += buf;
-        pclose(p);
-    }
-    return out;
-}
 
 // The window with its frame as the X server has it: the client's place from xwininfo, the frame
 // from _NET_FRAME_EXTENTS (left, right, top, bottom).

@@ -20,15 +20,10 @@
 #include <string>
 
 #include "core/state.h"
+#include "tests/support/xdo.h"
 #include "tests/window/window_peers.h"
 
 namespace {
-
-void Xdo(const std::string& args)
-{
-    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
-    QTest::qWait(300);
-}
 
 QPoint Global(QWidget* w, QPoint p = {}) { return w->mapToGlobal(p); }
 

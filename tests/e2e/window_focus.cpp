@@ -16,27 +16,10 @@
 #include "core/state.h"
 #include "platform/memory.h"
 #include "settings/field_fits.h"
+#include "tests/support/xdo.h"
 #include "tests/window/window_peers.h"
 
 namespace {
-
-void Xdo(const std::string& args)
-{
-    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
-    QTest::qWait(300);
-}
-
-std::string Run(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p))
-            out += buf;
-        pclose(p);
-    }
-    return out;
-}
 
 std::string Id(QWidget* w) { return std::to_string(w->winId()); }
 
