@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "core/state.h"
+#include "core/texts.h"
 #include "demo/hooks.h"
 #include "demo/kept.h"
 #include "platform/best.h"
@@ -30,7 +31,7 @@ std::string ShownWhen(const std::string& when)
 TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
 {
     TBestPage page;
-    page.Caption = "Pebblorama - Best games";
+    page.Caption = TR("Best", "Pebblorama - Best games");
     for (std::size_t i = 0; i < best.size(); ++i) {
         const TBestEntry& e = best[i];
         std::string why;
@@ -44,12 +45,15 @@ TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
     page.Chart.bestAt = chart.bestAt;
     page.Chart.average = chart.average;
     page.Chart.columns = ChartGames;
-    page.ChartText = chart.played == 0
-                         ? "No games played yet."
-                         : "Games played: " + std::to_string(chart.played) +
-                               "    Average score: " + std::to_string(std::llround(chart.average * 10)) +
-                               "    Best: " + ShownScore(chart.best) + "    The chart shows the last " +
-                               std::to_string(chart.scores.size()) + (chart.scores.size() == 1 ? " game." : " games.");
+    const std::string shown = std::to_string(chart.scores.size());
+    page.ChartText =
+        chart.played == 0
+            ? TR("Best", "No games played yet.")
+            : Fill(TR("Best", "Games played: %1    Average score: %2    Best: %3"), std::to_string(chart.played),
+                   std::to_string(std::llround(chart.average * 10)), ShownScore(chart.best)) +
+                  "    " +
+                  (chart.scores.size() == 1 ? TR("Best", "The chart shows the last game.")
+                                            : Fill(TR("Best", "The chart shows the last %1 games."), shown));
     page.Speeds = Speeds;
     std::string why;
     page.CanWatchLast = !LastGameRecording(why).empty();
@@ -80,7 +84,7 @@ void TForm1::ShowBest(const std::string& entered)
 void TForm1::Watch(const std::string& path, const std::string& why, int speed)
 {
     if (path.empty()) {
-        ShowMessage("This game cannot be watched: " + why + ".");
+        ShowMessage(Fill(TR("Best", "This game cannot be watched: %1."), why));
         return;
     }
     if (Watching())
@@ -92,7 +96,7 @@ void TForm1::Watch(const std::string& path, const std::string& why, int speed)
     std::string error;
     if (!StartWatching(path, speed, DemoWindow(this), error)) {
         SetCaption(ownCaption);
-        ShowMessage("This game cannot be watched: " + error);
+        ShowMessage(Fill(TR("Best", "This game cannot be watched: %1"), error));
         return;
     }
     StopWatching1->SetEnabled(true);

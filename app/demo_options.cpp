@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/texts.h"
 #include "demo/play.h"
 #include "demo/record.h"
 #include "platform/printable.h"
@@ -10,8 +11,8 @@ namespace {
 
 int Mistake(const char* command, const std::string& what)
 {
-    std::fprintf(stderr, "pebblorama: %s\nTry '%s --help' for the options.\n", Printable(what).c_str(),
-                 Printable(command).c_str());
+    std::fprintf(stderr, "pebblorama: %s\n%s\n", Printable(what).c_str(),
+                 Fill(TR("CommandLine", "Try '%1 --help' for the options."), Printable(command)).c_str());
     return 2;
 }
 
@@ -36,15 +37,15 @@ int StartDemoFromCommandLine(const TCommandLine& line, const char* command)
 {
     const bool record = line.Has("record"), play = line.Has("play");
     if (record && play)
-        return Mistake(command, "--record and --play cannot be used together.");
+        return Mistake(command, TR("CommandLine", "--record and --play cannot be used together."));
     if (!play && line.Has("speed"))
-        return Mistake(command, "--speed goes with --play.");
+        return Mistake(command, TR("CommandLine", "--speed goes with --play."));
     if (!play && line.Has("exit-at-end"))
-        return Mistake(command, "--exit-at-end goes with --play.");
+        return Mistake(command, TR("CommandLine", "--exit-at-end goes with --play."));
     PlayOptions options;
     if (line.Has("speed") && !Speed(line.Value("speed"), options.speed))
-        return Mistake(command, "--speed takes a whole number from 1 to " + std::to_string(MaxPlaySpeed) +
-                                    ", not '" + line.Value("speed") + "'.");
+        return Mistake(command, Fill(TR("CommandLine", "--speed takes a whole number from 1 to %1, not '%2'."),
+                                     std::to_string(MaxPlaySpeed), line.Value("speed")));
     options.exitAtEnd = line.Has("exit-at-end");
 
     std::string error, warning;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/pref_fields.h"
+#include "core/texts.h"
 
 TFrmOption* FrmOption;
 
@@ -34,7 +35,8 @@ TFrmOption::TFrmOption(TComponent* Owner) : TForm(Owner, "FrmOption", BindHandle
         const TPrefLimit l = LimitOf(f.field);
         f.edit->SetRange(l.lo, l.hi);
         f.edit->SetValue(l.lo);
-        f.edit->SetHint(f.edit->Hint() + "; " + std::to_string(l.lo) + " to " + std::to_string(l.hi));
+        f.edit->SetHint(f.edit->Hint() + "; " +
+                        Fill(TR("FrmOption", "%1 to %2"), std::to_string(l.lo), std::to_string(l.hi)));
     }
 }
 

@@ -2,51 +2,56 @@
 #include <string>
 
 #include "app/form1.h"
+#include "core/texts.h"
 #include "platform/help.h"
 #include "version.h"
 
 namespace {
 
-const THelpPage HowToPlay = {
-    "Pebblorama - How to play",
+// Built when shown, in the player's language.
+THelpPage HowToPlay()
+{
+    return {
+        TR("Help", "Pebblorama - How to play"),
     {
-        "Click the title screen to start a game. Grey balls drop in at the top-left corner, one every "
-        "eight ticks, and fall and roll through the field: straight down where they can, else sideways "
-        "until something stops them, and then back the other way. With the left mouse button you turn "
-        "empty cells into bricks and bricks back into empty cells, one click or a drag at a time, and "
-        "so build paths that lead the balls into the tubes.",
-        "The line at the top shows the score (S) and the power (P). A ball in a tube scores 10. A grey "
-        "ball that reaches the bottom row or runs into spikes is lost and costs a point of power; power "
-        "starts at 100, and at 0 the game is over. A score above the high score (HS on the title "
-        "screen) becomes the new high score; a game ended with Quit or Reset does not count for it.",
-        "The move the game is about: a few bricks under the entry make a path, and the balls roll "
-        "along it into a tube, as the picture below shows. A banner over the middle of the field "
-        "says what just happened: Start, a new game begins; SC+300!, a blue ball went into a tube "
-        "(+300); SC+100 PW+3!, a bird went into a tube (+100 and 3 power).",
-        "A tube is gone once it has taken ten balls, and when fewer than two are left, new ones appear. "
-        "The more tubes a game has placed, the more often diggers come in; later in a game, some new "
-        "tubes come walled in by armour, which only red and blue balls and birds break.",
-        "Keys: F1 back to the title screen, O the options, P pause and resume, Esc quit. The game "
-        "stands still while this window is open; Esc closes it.",
+        TR("Help", "Click the title screen to start a game. Grey balls drop in at the top-left corner, one every "
+                   "eight ticks, and fall and roll through the field: straight down where they can, else sideways "
+                   "until something stops them, and then back the other way. With the left mouse button you turn "
+                   "empty cells into bricks and bricks back into empty cells, one click or a drag at a time, and "
+                   "so build paths that lead the balls into the tubes."),
+        TR("Help", "The line at the top shows the score (S) and the power (P). A ball in a tube scores 10. A grey "
+                   "ball that reaches the bottom row or runs into spikes is lost and costs a point of power; power "
+                   "starts at 100, and at 0 the game is over. A score above the high score (HS on the title "
+                   "screen) becomes the new high score; a game ended with Quit or Reset does not count for it."),
+        TR("Help", "The move the game is about: a few bricks under the entry make a path, and the balls roll "
+                   "along it into a tube, as the picture below shows. A banner over the middle of the field "
+                   "says what just happened: Start, a new game begins; SC+300!, a blue ball went into a tube "
+                   "(+300); SC+100 PW+3!, a bird went into a tube (+100 and 3 power)."),
+        TR("Help", "A tube is gone once it has taken ten balls, and when fewer than two are left, new ones appear. "
+                   "The more tubes a game has placed, the more often diggers come in; later in a game, some new "
+                   "tubes come walled in by armour, which only red and blue balls and birds break."),
+        TR("Help", "Keys: F1 back to the title screen, O the options, P pause and resume, Esc quit. The game "
+                   "stands still while this window is open; Esc closes it."),
     },
     "docs/how-to-play.png",
-};
+    };
+}
 
 std::string About()
 {
-    return std::string("Pebblorama ") + GameVersion +
-           "\n\nAn arcade puzzle game: build paths of bricks that steer the falling balls into the tubes.\n\n" +
-           Copyright + "\nReleased under the " + Licence + ".";
+    return std::string("Pebblorama ") + GameVersion + "\n\n" +
+           TR("Help", "An arcade puzzle game: build paths of bricks that steer the falling balls into the tubes.") +
+                   "\n\n" + Copyright + "\n" + Fill(TR("Help", "Released under the %1."), Licence);
 }
 
 }  // namespace
 
 void TForm1::HowToPlay1Click(TObject*)
 {
-    StandingStill([] { ShowHelp(HowToPlay); });
+    StandingStill([] { ShowHelp(HowToPlay()); });
 }
 
 void TForm1::About1Click(TObject*)
 {
-    StandingStill([] { ShowAbout("About Pebblorama", About()); });
+    StandingStill([] { ShowAbout(TR("Help", "About Pebblorama"), About()); });
 }

@@ -10,15 +10,19 @@
 #include "app/frm_option.h"
 #include "app/startup.h"
 #include "core/state.h"
+#include "core/texts.h"
 #include "demo/hooks.h"
 #include "demo/kept.h"
 #include "demo/play.h"
 #include "platform/exception_message.h"
+#include "platform/language.h"
 #include "platform/printable.h"
 
 int main(int argc, char** argv)
 {
     const char* command = argc > 0 && argv[0] ? argv[0] : "pebblorama";
+    // The desktop's language, before anything is said.
+    ChooseLanguage(LanguageFromEnvironment());
     try {
         try {
             // Before the application object: help, version and mistakes need no display.
@@ -43,7 +47,8 @@ int main(int argc, char** argv)
             // A run that ends by itself has nobody to click a box: one line, and the exit code.
             if (CommandLine.Has("exit-at-end")) {
                 std::fprintf(stderr, "pebblorama: %s\n",
-                             message.empty() ? "the game could not start" : Printable(message).c_str());
+                             message.empty() ? TR("Main", "the game could not start").c_str()
+                                             : Printable(message).c_str());
                 return 1;
             }
             Application->ShowException(Exception(message));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "core/texts.h"
 #include "demo/script.h"
 #include "platform/printable.h"
 #include "session/start.h"
@@ -338,7 +339,7 @@ std::string RecordingOf(const TBestEntry& entry, std::string& why)
 {
     const std::string path = KeptPath(entry.game.recording);
     if (path.empty() || access(path.c_str(), R_OK) != 0) {
-        why = "this game's recording is not kept";
+        why = TR("Best", "this game's recording is not kept");
         return {};
     }
     return path;
@@ -348,7 +349,7 @@ std::string LastGameRecording(std::string& why)
 {
     const std::string path = KeptPath(LastGameFileName);
     if (path.empty() || access(path.c_str(), R_OK) != 0) {
-        why = "no game has been played yet";
+        why = TR("Best", "no game has been played yet");
         return {};
     }
     return path;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "core/texts.h"
 #include "demo/hooks.h"
 #include "demo/script.h"
 #include "demo/steps.h"
@@ -38,14 +39,14 @@ std::string caption;   // the window's own, before the demo's name was added
 TDemoWindow window;
 std::vector<bool> enabled;  // the greyed-out commands as they were
 
-const char* Kind(mode_t m)
+std::string Kind(mode_t m)
 {
-    return S_ISDIR(m)    ? "a folder"
-           : S_ISFIFO(m) ? "a pipe"
-           : S_ISCHR(m)  ? "a character device"
-           : S_ISBLK(m)  ? "a block device"
-           : S_ISSOCK(m) ? "a socket"
-                         : "something else";
+    return S_ISDIR(m)    ? TR("Demo", "a folder")
+           : S_ISFIFO(m) ? TR("Demo", "a pipe")
+           : S_ISCHR(m)  ? TR("Demo", "a character device")
+           : S_ISBLK(m)  ? TR("Demo", "a block device")
+           : S_ISSOCK(m) ? TR("Demo", "a socket")
+                         : TR("Demo", "something else");
 }
 
 // A regular file of at most MaxDemoBytes, whatever the file system says of its size: a pipe
@@ -53,7 +54,7 @@ const char* Kind(mode_t m)
 // text is never held whole.
 bool ReadDemo(const std::string& path, ScriptRead& seen, std::string& error)
 {
-    const std::string cannot = "cannot read " + Printable(path) + ": ";
+    const std::string cannot = Fill(TR("Demo", "cannot read %1: "), Printable(path));
     int fd;
     do
         fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -66,10 +67,10 @@ bool ReadDemo(const std::string& path, ScriptRead& seen, std::string& error)
     if (fstat(fd, &st) != 0) {
         error = cannot + std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        error = cannot + Kind(st.st_mode) + ", not a regular file";
+        error = cannot + Fill(TR("Demo", "%1, not a regular file"), Kind(st.st_mode));
     } else if (static_cast<std::uint64_t>(st.st_size) > MaxDemoBytes) {
-        error = cannot + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(MaxDemoBytes >> 20) +
-                " MiB a recording may hold";
+        error = cannot + Fill(TR("Demo", "%1 bytes, more than the %2 MiB a recording may hold"),
+                              std::to_string(st.st_size), std::to_string(MaxDemoBytes >> 20));
     } else {
         const auto reader = [fd](char* buf, std::size_t n) -> long {
             ssize_t got;
@@ -103,7 +104,7 @@ void Pace()
 // The caption says that a demo plays, which one, and once it has ended.
 void ShowCaption()
 {
-    window.form->SetCaption(caption + " - " + fileName + (over ? " (ended)" : ""));
+    window.form->SetCaption(caption + " - " + fileName + (over ? " " + TR("Demo", "(ended)") : std::string()));
 }
 
 void End()
@@ -191,16 +192,18 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
     }
     // Not even a header: nothing any recorder wrote, so no recording at all.
     if (demo.prefs.empty() && !demo.seed && demo.body.empty()) {
-        error = Printable(path) + (!seen.cut        ? ": the recording is empty"
-                                   : seen.lines == 1 ? ": the recording's only line is cut off (it has no newline)"
-                                                     : ": the recording is empty but for its last line, line " +
-                                                           std::to_string(seen.lines) + ", which is cut off");
+        error = Printable(path) + ": " +
+                (!seen.cut        ? TR("Demo", "the recording is empty")
+                 : seen.lines == 1 ? TR("Demo", "the recording's only line is cut off (it has no newline)")
+                                   : Fill(TR("Demo", "the recording is empty but for its last line, line %1, which is cut off"),
+                                          std::to_string(seen.lines)));
         demo = Script{};
         return false;
     }
     if (seen.cut)
-        warning = Printable(path) + ": line " + std::to_string(seen.lines) +
-                  " is cut off; the recording plays up to line " + std::to_string(seen.lines - 1);
+        warning = Printable(path) + ": " +
+                  Fill(TR("Demo", "line %1 is cut off; the recording plays up to line %2"), std::to_string(seen.lines),
+                       std::to_string(seen.lines - 1));
     options = given;
     fileName = path.substr(path.rfind('/') + 1);
     playing = true;

@@ -8,6 +8,7 @@
 #include "core/snapshot.h"
 #include "core/state.h"
 #include "core/state_list.h"
+#include "core/texts.h"
 #include "core/timer.h"
 #include "demo/hooks.h"
 #include "demo/kept.h"
@@ -66,8 +67,9 @@ std::string Refusal(const std::string& path)
     const std::int32_t x = UsedSize(p[2]), y = UsedSize(p[3]);
     // The window keeps its size for the whole run, and a game's rules depend on its field's.
     if (x != WX || y != WY)
-        return "this game was played on a field of " + Size(x, y) + " cells and the window shows " + Size(WX, WY) +
-               "; pebblorama --play " + Printable(path) + " shows it";
+        return Fill(TR("Demo", "this game was played on a field of %1 cells and the window shows %2; "
+                               "pebblorama --play %3 shows it"),
+                    Size(x, y), Size(WX, WY), Printable(path));
     return "";
 }
 
@@ -78,16 +80,17 @@ bool StartWatching(const std::string& path, int speed, const TDemoWindow& window
     if (Watching())
         StopWatching();
     if (Playing() || Recording()) {
-        error = Playing() ? "a game cannot be watched while a demo plays"
-                          : "a game cannot be watched while --record records this run";
+        error = Playing() ? TR("Demo", "a game cannot be watched while a demo plays")
+                          : TR("Demo", "a game cannot be watched while --record records this run");
         return false;
     }
     if (!window.form || !window.timer || !Surfaces.sheet) {
-        error = "there is no window to watch in";
+        error = TR("Demo", "there is no window to watch in");
         return false;
     }
     if (speed < 1 || speed > MaxPlaySpeed) {
-        error = "the speed must be from 1 to " + std::to_string(MaxPlaySpeed) + ", not " + std::to_string(speed);
+        error = Fill(TR("Demo", "the speed must be from 1 to %1, not %2"), std::to_string(MaxPlaySpeed),
+                     std::to_string(speed));
         return false;
     }
     std::string warning;

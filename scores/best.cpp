@@ -16,6 +16,7 @@
 #include <ctime>
 #include <optional>
 
+#include "core/texts.h"
 #include "platform/printable.h"
 #include "settings/close.h"
 #include "settings/location.h"
@@ -465,28 +466,28 @@ TEntered EnterFinishedGame(const TFinishedGame& game)
 bool RenameBest(const std::string& id, const std::string& name, std::string& error)
 {
     if (folder.empty()) {
-        error = "there is no folder to keep games in";
+        error = TR("Best", "there is no folder to keep games in");
         return false;
     }
     TKeptLock lock;
     if (!lock.Ready()) {
-        error = "the name cannot be saved, the folder cannot be made: " + lock.why;
+        error = TR("Best", "the name cannot be saved, the folder cannot be made: ") + lock.why;
         return false;
     }
     std::vector<TBestEntry> table;
     if (LoadFile(BestFileName, BestVersionLine, "best games table", ParseBest, table) == TLoad::Newer) {
-        error = "the best games table was written by a later version";
+        error = TR("Best", "the best games table was written by a later version");
         return false;
     }
     const auto e = std::find_if(table.begin(), table.end(), [&](const TBestEntry& b) { return b.id == id; });
     if (e == table.end()) {
-        error = "that game is no longer in the table";
+        error = TR("Best", "that game is no longer in the table");
         return false;
     }
     e->name = name;
     std::string why;
     if (!WriteFile(BestFileName, BestText(table), why)) {
-        error = "the name could not be saved: " + why;
+        error = TR("Best", "the name could not be saved: ") + why;
         return false;
     }
     if (!SaveName(name, why))

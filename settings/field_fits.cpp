@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/state.h"
+#include "core/texts.h"
 #include "settings/prefs.h"
 
 namespace {
@@ -41,6 +42,6 @@ std::string MemoryText(std::uint64_t bytes)
 
 std::string NoRoomMessage(int wx, int wy, std::uint64_t need, std::uint64_t left)
 {
-    return "A playfield of " + std::to_string(wx) + " x " + std::to_string(wy) + " cells needs " + MemoryText(need) +
-           " of memory; " + MemoryText(left) + " is available.";
+    return Fill(TR("Options", "A playfield of %1 x %2 cells needs %3 of memory; %4 is available."), std::to_string(wx),
+                std::to_string(wy), MemoryText(need), MemoryText(left));
 }

@@ -2,6 +2,7 @@
 #include "settings/options.h"
 
 #include "core/state.h"
+#include "core/texts.h"
 #include "core/timer.h"
 #include "platform/memory.h"
 #include "settings/field_fits.h"
@@ -43,9 +44,10 @@ void StoreOptions(const TOptionValues& given)
     if (v.sizeX != pref[prWidth] || v.sizeY != pref[prHeight]) {
         const std::uint64_t left = MemoryLeft(MemoryFacts(), FieldMemory(WX, WY));
         if (!FieldFits(v.sizeX, v.sizeY, left)) {
-            say = NoRoomMessage(v.sizeX, v.sizeY, FieldMemory(v.sizeX, v.sizeY), left) + " The size is not changed.";
+            say = NoRoomMessage(v.sizeX, v.sizeY, FieldMemory(v.sizeX, v.sizeY), left) + " " +
+                  TR("Options", "The size is not changed.");
         } else {
-            say = "Please restart to change size.";
+            say = TR("Options", "Please restart to change size.");
             stored.sizeX = v.sizeX;
             stored.sizeY = v.sizeY;
         }

@@ -8,7 +8,9 @@
 #            the end-to-end and install tests drive and check with
 #   bench    the benchmark and bench/measure.sh (`make bench`)
 set -e
-build="cmake g++ make pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev"
+# qt6-l10n-tools: lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own texts
+# (the message boxes' buttons) in the player's language.
+build="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libxcb1-dev"
 package="$build dpkg-dev file"
 xserver="xvfb xauth xdotool x11-utils"
 test="$package libgtest-dev $xserver openbox imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"

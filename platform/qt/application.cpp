@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "core/seams.h"
+#include "core/texts.h"
+#include "platform/language.h"
 #include "platform/qt/peers.h"
 #include "version.h"
 
@@ -62,10 +64,11 @@ void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& t
         return;
     }
     if (displayTried.empty())
-        std::fprintf(stderr, "pebblorama: the game needs a desktop session, and DISPLAY is not set\n");
+        std::fprintf(stderr, "pebblorama: %s\n", TR("Main", "the game needs a desktop session, and DISPLAY is not set").c_str());
     else
-        std::fprintf(stderr, "pebblorama: the game needs a desktop session, and the display '%s' cannot be opened\n",
-                     displayTried.c_str());
+        std::fprintf(stderr, "pebblorama: %s\n",
+                     Fill(TR("Main", "the game needs a desktop session, and the display '%1' cannot be opened"),
+                          displayTried).c_str());
     std::fflush(stderr);
     // Not exit(): Qt is half made. What the command line began is undone by at_quick_exit.
     std::quick_exit(1);
@@ -164,6 +167,8 @@ void TApplication::Initialize(int& argc, char** argv)
         qt_message_output(type, QMessageLogContext(), text);
     heldMessages.clear();
     KeysForOneWindow();
+    // Qt's own buttons and menus speak the language chosen before.
+    InstallToolkitLanguage();
     // The main form's close ends the loop, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     // Docks and task bars match the window to the installed desktop entry by this name.

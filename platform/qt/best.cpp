@@ -84,7 +84,8 @@ TBestDialog::TBestDialog(const TBestPage& given, QWidget* parent) : QDialog(pare
 
     table = new TBestTable(static_cast<int>(page.Rows.size()), 6, this);
     table->setObjectName("Table");
-    table->setHorizontalHeaderLabels({"Rank", "Name", "Score", "Tubes", "Length", "Date"});
+    table->setHorizontalHeaderLabels({QTr("Best", "Rank"), QTr("Best", "Name"), QTr("Best", "Score"),
+                                      QTr("Best", "Tubes"), QTr("Best", "Length"), QTr("Best", "Date")});
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,7 +121,8 @@ TBestDialog::TBestDialog(const TBestPage& given, QWidget* parent) : QDialog(pare
     status = new QLabel(this);
     status->setObjectName("Status");
     status->setTextFormat(Qt::PlainText);
-    status->setText(page.Rows.empty() ? "No game has been finished yet: the best ten will show here." : "");
+    status->setText(page.Rows.empty() ? QTr("Best", "No game has been finished yet: the best ten will show here.")
+                                      : QString());
     column->addWidget(status);
 
     chartView = new TChartWidget(page.Chart, this);
@@ -132,18 +134,18 @@ TBestDialog::TBestDialog(const TBestPage& given, QWidget* parent) : QDialog(pare
     column->addWidget(chartText);
 
     auto* buttons = new QHBoxLayout;
-    auto* speedLabel = new QLabel("&Speed", this);
+    auto* speedLabel = new QLabel(QTr("Best", "&Speed"), this);
     speed = new QComboBox(this);
     speed->setObjectName("Speed");
     for (const int s : page.Speeds)
         speed->addItem(QString::number(s) + u'x', s);
     speedLabel->setBuddy(speed);
-    watch = new QPushButton("&Watch", this);
+    watch = new QPushButton(QTr("Best", "&Watch"), this);
     watch->setObjectName("Watch");
-    watchLast = new QPushButton("Watch the &last game", this);
+    watchLast = new QPushButton(QTr("Best", "Watch the &last game"), this);
     watchLast->setObjectName("WatchLast");
     watchLast->setEnabled(page.CanWatchLast);
-    auto* close = new QPushButton("&Close", this);
+    auto* close = new QPushButton(QTr("Best", "&Close"), this);
     close->setObjectName("Close");
     // No button answers Enter: Enter ends a name's edit.
     for (QPushButton* b : {watch, watchLast, close}) {

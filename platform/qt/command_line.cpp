@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "core/texts.h"
+
 std::string TCommandLine::Value(const std::string& name) const
 {
     const auto it = values.find(name);
@@ -64,14 +66,20 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::vect
     // does not exist yet; ours names it by argument 0's last part.
     const std::string text = parser.helpText().toStdString();
     const auto eol = text.find('\n');
-    line.helpText = "Usage: " + BaseName(argc > 0 && argv ? argv[0] : nullptr) + " [options]" +
-                    (eol == std::string::npos ? "\n" : text.substr(eol));
+    std::string rest = eol == std::string::npos ? "\n" : text.substr(eol);
+    // The parser's heading is in Qt's translations, which need an application object too.
+    if (const auto at = rest.find("\nOptions:\n"); at != std::string::npos)
+        rest.replace(at + 1, 8, TR("CommandLine", "Options:"));
+    line.helpText =
+        Fill(TR("CommandLine", "Usage: %1 [options]"), BaseName(argc > 0 && argv ? argv[0] : nullptr)) + rest;
     if (!parser.parse(args)) {
-        line.error = parser.errorText().toStdString();
+        line.error = parser.unknownOptionNames().isEmpty()
+                         ? parser.errorText().toStdString()
+                         : Fill(TR("CommandLine", "Unknown option '%1'."), parser.unknownOptionNames().first().toStdString());
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        line.error = "Unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
+        line.error = Fill(TR("CommandLine", "Unexpected argument '%1'."), parser.positionalArguments().first().toStdString());
         return line;
     }
     // An option given twice is a mistake, not a choice between its values.
@@ -80,7 +88,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::vect
         for (const QString& n : parser.optionNames())
             given += n == Q(o.name) || (!o.shortName.empty() && n == Q(o.shortName));
         if (given > 1) {
-            line.error = "The option '--" + o.name + "' is given more than once.";
+            line.error = Fill(TR("CommandLine", "The option '--%1' is given more than once."), o.name);
             return line;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/texts.h"
 #include "platform/layout.h"
 #include "platform/qt/peers.h"
 
@@ -62,6 +63,13 @@ struct TLayoutLoader {
             Fail(v, "expected a quoted text, got " + v.Text);
         return v.Text;
     }
+    // A text the player reads, in the player's language; the layout's name is its context.
+    std::string Text(const TLayoutValue& v) const
+    {
+        const std::string english = String(v);
+        return english == "-" ? english : Translate(Context().c_str(), english.c_str());
+    }
+    std::string Context() const { return source.substr(0, source.find('.')); }
 
     template <class E>
     E Handler(const TLayoutValue& v) const
@@ -86,7 +94,7 @@ struct TLayoutLoader {
             Create(node, nullptr);
         for (const auto& [key, v] : root.Props) {
             if (key == "Caption") {
-                form.SetCaption(String(v));
+                form.SetCaption(Text(v));
             } else if (key == "BorderStyle") {
                 if (v.Text == "fbsSingle")
                     form.borderStyle = fbsSingle;
@@ -220,7 +228,7 @@ struct TLayoutLoader {
         if (key == "Bounds")
             Bounds(c, v);
         else if (key == "Hint")
-            c->SetHint(String(v));
+            c->SetHint(Text(v));
         else if (key == "ShowHint")
             c->SetShowHint(Bool(v));
         else
@@ -342,7 +350,7 @@ struct TLayoutLoader {
         into.push_back(item);
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
             if (key == "Caption")
-                item->SetCaption(String(v));
+                item->SetCaption(Text(v));
             else if (key == "ShortCut")
                 item->SetShortCut(static_cast<int>(Int(v)));
             else if (key == "Checked")
@@ -364,7 +372,7 @@ struct TLayoutLoader {
         l->Name = node.Name;
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
             if (key == "Caption")
-                l->SetCaption(String(v));
+                l->SetCaption(Text(v));
             else
                 return ControlProperty(l, key, v);
             return true;
@@ -378,7 +386,7 @@ struct TLayoutLoader {
         b->Name = node.Name;
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
             if (key == "Caption")
-                b->SetCaption(String(v));
+                b->SetCaption(Text(v));
             else if (key == "TabOrder")
                 b->TabOrder = static_cast<int>(Int(v));
             else if (key == "OnClick")

@@ -16,8 +16,12 @@
 #include <span>
 #include <vector>
 
+#include "core/texts.h"
 #include "platform/exception_message.h"
 #include "platform/forms.h"
+
+// A text of ours in the player's language (core/texts.h), as Qt takes it; lupdate reads it as TR.
+inline QString QTr(const char* context, const char* text) { return QString::fromStdString(Translate(context, text)); }
 
 // Owns the control's widget unless Qt deleted it already with its parent window.
 struct TControlPeer {

@@ -42,6 +42,15 @@ for line in 'Exec=/usr/games/pebblorama' "Icon=$id" 'Categories=Game;LogicGame;'
 done
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$work/as" 2>&1 ||
   fail "metadata: $(cat "$work/as")"
+# The game's languages: the entry's texts and the metadata's summary and description in each.
+for lang in de fr es; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$root/share/applications/$id.desktop" || fail "desktop entry lacks $key[$lang]"
+  done
+  for tag in summary p; do
+    grep -q "<$tag xml:lang=\"$lang\">" "$root/share/metainfo/$id.metainfo.xml" || fail "metadata lacks $tag in $lang"
+  done
+done
 
 for s in $sizes; do
   got=$(identify -format '%w %h' "$root/share/icons/hicolor/${s}x$s/apps/$id.png") || fail "icon $s unreadable"

@@ -1,0 +1,130 @@
+// The game under a German desktop: the language chosen from the environment, the menus, the
+// options dialog and its message in German, the playfield's texts as they are; and the choice of
+// language from the environment, as gettext makes it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/frm_option.h"
+#include "core/seams.h"
+#include "core/texts.h"
+#include "platform/language.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+// The language chosen as main chooses it, from LANGUAGE=de; English again after the case.
+class German : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("LANGUAGE");
+        saved = old ? old : "";
+        had = old != nullptr;
+        setenv("LANGUAGE", "de", 1);
+        ASSERT_EQ(ChooseLanguage(LanguageFromEnvironment()), "de");
+        MakeForm();
+        Seams.message = [this](const std::string& text) { shown.push_back(text); };
+    }
+    void TearDown() override
+    {
+        ResetWorld();
+        ChooseLanguage("en");
+        if (had)
+            setenv("LANGUAGE", saved.c_str(), 1);
+        else
+            unsetenv("LANGUAGE");
+    }
+    std::vector<std::string> shown;
+    std::string saved;
+    bool had = false;
+};
+
+}  // namespace
+
+TEST_F(German, TheMenusReadInGerman)
+{
+    EXPECT_EQ(Form1->File1->Caption(), "&Datei");
+    EXPECT_EQ(Form1->Scores1->Caption(), "&Wertung");
+    EXPECT_EQ(Form1->Help1->Caption(), "&Hilfe");
+    EXPECT_EQ(Form1->Reset1->Caption(), "&Zurücksetzen");
+    EXPECT_EQ(Form1->Option1->Caption(), "&Optionen");
+    EXPECT_EQ(Form1->Quit1->Caption(), "&Beenden");
+    EXPECT_EQ(Form1->HowToPlay1->Caption(), "&Spielanleitung");
+    // The window's caption is the game's name in every language.
+    EXPECT_EQ(Form1->Caption(), "Pebblorama");
+}
+
+TEST_F(German, TheDialogsLabelsHintsAndMessageReadInGerman)
+{
+    EXPECT_EQ(FrmOption->Caption(), "Optionen");
+    EXPECT_EQ(FrmOption->Label1->Caption(), "Takt");
+    EXPECT_EQ(FrmOption->Label2->Caption(), "Größe");
+    EXPECT_EQ(FrmOption->Label5->Caption(), "Rohre");
+    EXPECT_EQ(FrmOption->Button2->Caption(), "&Abbrechen");
+    EXPECT_EQ(FrmOption->EdtWait->Hint().rfind("Takt: der Abstand der Spielschritte", 0), 0u)
+        << FrmOption->EdtWait->Hint();
+    EXPECT_NE(FrmOption->EdtWait->Hint().find(" bis "), std::string::npos) << FrmOption->EdtWait->Hint();
+    WithDialog([] {
+        FrmOption->EdtSizeX->SetValue(FrmOption->EdtSizeX->Value() + 1);
+        FrmOption->Button1->Click();
+    });
+    EXPECT_EQ(shown, std::vector<std::string>{"Bitte starte neu, um die Größe zu ändern."});
+}
+
+// Qt's own texts (the message boxes' buttons) follow the language too.
+TEST_F(German, TheToolkitsOwnTextsReadInGerman)
+{
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
+}
+
+TEST(Language, ChosenFromTheEnvironmentAsGettextDoes)
+{
+    const struct {
+        std::map<std::string, std::string> env;
+        const char* chosen;
+    } cases[] = {
+        {{}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}}, "es"},
+        {{{"LC_MESSAGES", "es_ES"}, {"LC_ALL", "fr_CA.UTF-8@euro"}}, "fr"},
+        {{{"LANGUAGE", "de"}, {"LC_ALL", "fr_FR.UTF-8"}}, "de"},
+        // A language we lack in the list gives way to the next; none we speak: English.
+        {{{"LANGUAGE", "pt_BR:es:de"}, {"LANG", "fr_FR"}}, "es"},
+        {{{"LANGUAGE", "en:de"}}, "en"},
+        {{{"LANGUAGE", "pt:it"}, {"LANG", "de_DE"}}, "de"},
+        {{{"LANGUAGE", ""}, {"LANG", "it_IT.UTF-8"}}, "en"},
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LANG", "POSIX"}}, "en"},
+        {{{"LANGUAGE", "::"}, {"LANG", ""}}, "en"},
+    };
+    for (const auto& c : cases) {
+        static const std::map<std::string, std::string>* env;
+        env = &c.env;
+        const auto get = [](const char* name) -> const char* {
+            const auto it = env->find(name);
+            return it == env->end() ? nullptr : it->second.c_str();
+        };
+        std::string shown;
+        for (const auto& [k, v] : c.env)
+            shown += k + "=" + v + " ";
+        EXPECT_EQ(LanguageFromEnvironment(get), c.chosen) << shown;
+    }
+}
+
+// Every shipped language loads, and a language we lack is English.
+TEST(Language, EachShippedLanguageLoads)
+{
+    for (const std::string& lang : Languages) {
+        EXPECT_EQ(ChooseLanguage(lang), lang);
+        EXPECT_NE(Translate("Form1", "&File"), "&File") << lang;
+    }
+    EXPECT_EQ(ChooseLanguage("pt"), "en");
+    EXPECT_EQ(Translate("Form1", "&File"), "&File");
+    ChooseLanguage("en");
+}
