@@ -1,9 +1,14 @@
 // The settings record's fields, in the file's order, and the ranges the player may set them to.
 #pragma once
+#include <array>
 #include <cstdint>
 
 enum TPrefField : int { prHighScore, prInterval, prWidth, prHeight, prTubes };
 constexpr int PrefCount = prTubes + 1;
+
+// The record of a first start, and of a file too short to give every field: no high score,
+// 100 ms, 24 x 20 cells, 5 tubes.
+inline constexpr std::array<std::int32_t, PrefCount> DefaultPrefValues = {0, 100, 24, 20, 5};
 
 // What the options dialog offers and what its OK stores; the high score has no range. Files
 // may hold anything: start-up clamps what it uses (settings/prefs.h).

@@ -81,7 +81,7 @@ void Begin(unsigned seed, const TInput& click)
     std::fputs(Header, out);
     Put(std::string("# ") + KeptVersionLine);
     // The size played, should pref's not have fitted.
-    const bool fallback = WX != UsedSize(pref[2]) || WY != UsedSize(pref[3]);
+    const bool fallback = WX != UsedSize(pref[prWidth]) || WY != UsedSize(pref[prHeight]);
     for (int i = 0; i < PrefCount; ++i) {
         const std::int32_t v = fallback && i == 2 ? WX : fallback && i == 3 ? WY : pref[i];
         Put("pref " + std::to_string(i) + " " + std::to_string(v));
@@ -289,7 +289,7 @@ std::optional<TInput> KeptBefore(const TInput& in)
         if (in.kind == TInputKind::Tick) {
             if (mo == moPlay) {
                 ++playTicks;
-                playMs += UsedInterval(pref[1]);
+                playMs += UsedInterval(pref[prInterval]);
             }
             ++ticksRun;
         } else if (in.kind == TInputKind::Options) {
@@ -310,7 +310,7 @@ void KeptAfter(const TInput& in)
     if (!out)
         return;
     if (in.kind == TInputKind::Options)
-        Put(ScriptLine(TInput::Stored({pref[1], pref[2], pref[3], pref[4]})));
+        Put(ScriptLine(TInput::Stored({pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]})));
     if (mo == moOver)
         End(true);
     else if (mo == moTitle || in.kind == TInputKind::Quit)

@@ -64,7 +64,7 @@ std::string Refusal(const std::string& path)
     DefaultPrefs(p);
     for (const auto& [i, v] : LoadedDemo().prefs)
         p[i] = v;
-    const std::int32_t x = UsedSize(p[2]), y = UsedSize(p[3]);
+    const std::int32_t x = UsedSize(p[prWidth]), y = UsedSize(p[prHeight]);
     // The window keeps its size for the whole run, and a game's rules depend on its field's.
     if (x != WX || y != WY)
         return Fill(TR("Demo", "this game was played on a field of %1 cells and the window shows %2; "
@@ -114,7 +114,7 @@ bool StartWatching(const std::string& path, int speed, const TDemoWindow& window
     VisitState(Fresh{});
     const TStartup from = HeaderStartup(LoadedDemo());
     from.loadPrefs();
-    SetTickInterval(UsedInterval(pref[1]));
+    SetTickInterval(UsedInterval(pref[prInterval]));
     Restyle(0);
     ResetChanges();
     Srand(from.seed());
@@ -136,7 +136,7 @@ void StopWatching()
     player.Restore();
     if (Surfaces.sheet && brick.size() == Cell * Cell)
         Surfaces.sheet->Write(BrickCell(), brick.data(), Cell);
-    SetTickInterval(UsedInterval(pref[1]));
+    SetTickInterval(UsedInterval(pref[prInterval]));
     MarkWatching(false);
     if (Surfaces.sheet) {
         ResetChanges();

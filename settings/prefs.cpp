@@ -211,11 +211,7 @@ std::string SettingsPath(const std::string& argv0)
     return argv0.substr(0, cut) + "." + argv0.substr(cut);
 }
 
-void DefaultPrefs(std::int32_t p[PrefCount])
-{
-    const std::int32_t defaults[PrefCount] = {0, 100, 24, 20, 5};
-    std::copy(defaults, defaults + PrefCount, p);
-}
+void DefaultPrefs(std::int32_t p[PrefCount]) { std::copy(DefaultPrefValues.begin(), DefaultPrefValues.end(), p); }
 
 TLoad LoadPrefs(const std::string& path, std::int32_t p[PrefCount]) { return LoadPrefsAt(AT_FDCWD, path, p); }
 

@@ -8,7 +8,7 @@
 // "dir/name" -> "dir/.name"; no directory part means the current folder.
 std::string SettingsPath(const std::string& argv0);
 
-// Defaults: high score 0, interval 100 ms, 24 x 20 cells, 5 tubes.
+// Fills p with DefaultPrefValues (core/pref_fields.h).
 void DefaultPrefs(std::int32_t p[PrefCount]);
 
 enum class TLoad {

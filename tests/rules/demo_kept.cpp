@@ -15,6 +15,7 @@
 #include "demo/kept.h"
 #include "demo/script.h"
 #include "demo/trace.h"
+#include "game/over.h"
 #include "scores/best.h"
 #include "tests/support/rules_fixture.h"
 #include "tests/support/scratch.h"
@@ -109,7 +110,7 @@ TEST_F(Kept, AFinishedGamePlaysBackToTheStateItEndedInAndEntersTheTable)
 
     // The table opens once the player leaves game over, not before.
     EXPECT_FALSE(TakeEnteredGame());
-    while (die < 32)
+    while (die < OverWait)
         Feed(TInput::Tick());
     EXPECT_FALSE(TakeEnteredGame());
     Feed(TInput::Down(5, 5, pbLeft));

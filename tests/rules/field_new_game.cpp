@@ -140,7 +140,7 @@ class NewGameTubes : public ::testing::TestWithParam<TubeCount> {};
 TEST_P(NewGameTubes, PlacesThatManyUpToEightSlots)
 {
     Prefs p = DefaultTestPrefs;
-    p[4] = GetParam().perRound;
+    p[prTubes] = GetParam().perRound;
     MakeGame(4, p);
     Shoki();
     int cells = 0;

@@ -28,6 +28,8 @@ using Diggers = QuietScene;
 
 struct Level {
     int lv, odds, kinds;
+    int spawns;  // how many of seeds 1 .. 6000 bring a digger
+    unsigned first;  // the first of them
 };
 
 void PrintTo(const Level& c, std::ostream* os) { *os << "lv " << c.lv; }
@@ -35,32 +37,34 @@ void PrintTo(const Level& c, std::ostream* os) { *os << "lv " << c.lv; }
 class SpawnOdds : public ::testing::TestWithParam<Level> {};
 
 // The chance is the step's first draw: a digger comes exactly when it is a multiple of the
-// level's odds. What comes is then only checked for what it may be: every allowed kind and
-// every heading turn up, and each digger stands on its entry edge.
+// level's odds. The spawns and the first seed are counted off the seeds' first draws (at lv 0,
+// seed 589 draws 1215450112 = 256 x 4747852 first). What comes is then only checked for what it
+// may be: every allowed kind and every heading turn up, and each digger stands on its entry edge.
 TEST_P(SpawnOdds, FollowTheLevel)
 {
     MakeGame(1);
     Scene();
     lv = GetParam().lv;
     int spawns = 0;
+    unsigned first = 0;
     std::set<int> kinds, headings;
     for (unsigned seed = 1; seed <= 6000; ++seed) {
         d[0] = 0;
         dl[0] = 3;
         Srand(seed);
-        const bool due = Rand() % GetParam().odds == 0;
-        Srand(seed);
         SpawnDigger();
-        ASSERT_EQ(d[0] != 0, due) << "seed " << seed;
-        if (!due)
+        if (d[0] == 0)
             continue;
+        if (!first)
+            first = seed;
         ++spawns;
         kinds.insert(d[0]);
         headings.insert(dh[0]);
         ASSERT_TRUE(OnItsEntryEdge(dh[0], dx[0], dy[0])) << "seed " << seed;
         ASSERT_EQ(dl[0], 0);
     }
-    EXPECT_GT(spawns, 0);
+    EXPECT_EQ(first, GetParam().first) << "odds 1 in " << GetParam().odds;
+    EXPECT_EQ(spawns, GetParam().spawns) << "odds 1 in " << GetParam().odds;
     ASSERT_EQ(static_cast<int>(kinds.size()), GetParam().kinds);
     EXPECT_EQ(*kinds.begin(), 1);
     EXPECT_EQ(*kinds.rbegin(), GetParam().kinds);
@@ -68,10 +72,12 @@ TEST_P(SpawnOdds, FollowTheLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SpawnOdds,
-                         ::testing::Values(Level{0, 256, 1}, Level{5, 236, 1}, Level{11, 212, 1},
-                                           Level{12, 208, 2}, Level{23, 164, 2}, Level{24, 160, 3},
-                                           Level{35, 116, 3}, Level{36, 112, 4}, Level{58, 24, 4},
-                                           Level{59, 20, 4}, Level{500, 20, 4}),
+                         ::testing::Values(Level{0, 256, 1, 14, 589}, Level{5, 236, 1, 23, 54},
+                                           Level{11, 212, 1, 34, 132}, Level{12, 208, 2, 30, 208},
+                                           Level{23, 164, 2, 37, 327}, Level{24, 160, 3, 26, 95},
+                                           Level{35, 116, 3, 50, 321}, Level{36, 112, 4, 41, 156},
+                                           Level{58, 24, 4, 230, 78}, Level{59, 20, 4, 299, 12},
+                                           Level{500, 20, 4, 299, 12}),
                          [](const auto& info) { return "lv" + std::to_string(info.param.lv); });
 
 // Two spawns at lv 36 (odds 1 in 112, four kinds), worked out from the generator's values:
@@ -103,69 +109,43 @@ TEST_F(Diggers, SpawnTakesKindHeadingAndPlaceFromTheDrawsInOrder)
     }
 }
 
+// Seed 589 draws 1215450112 = 256 x 4747852 first, so a digger is due at lv 0; with no free
+// slot the next draw, 1675340830, is left for whatever comes after.
 TEST_F(Diggers, FullTableStopsAfterTheFirstDraw)
 {
     for (int j = 0; j < DiggerSlots; ++j)
         Digger(j, 1, hdRight, 0, 5);
-    unsigned seed = 1;
-    for (;; ++seed) {
-        Srand(seed);
-        if (Rand() % 256 == 0)
-            break;
-    }
-    Srand(seed);
-    Rand();
-    const int after = Rand();
-    Srand(seed);
+    Srand(589);
     SpawnDigger();
-    EXPECT_EQ(Rand(), after);
+    EXPECT_EQ(Rand(), 1675340830);
 }
 
-// A seed under which a play tick at lv 0 draws no item and spawns a digger heading h.
-unsigned SeedForEntry(int h)
-{
-    for (unsigned s = 1;; ++s) {
-        Srand(s);
-        const int item = Rand() % 40;
-        const int chance = Rand() % 256;
-        Rand();  // kind: one kind only at lv 0, still a draw
-        const int heading = Rand() % 4;
-        if (item != 0 && chance == 0 && heading == h)
-            return s;
-    }
-}
+// Seed 133 at lv 0: 1396673875 % 40 = 35, no item; 909733888 = 256 x 3553648, a digger;
+// 506016297 its kind, the only one; 123505101 % 4 = 1, heading right; 445534247 % 18 = 11:
+// row 13. Its next draw is 1825189355.
+constexpr unsigned EntrySeed = 133;
+constexpr int EntryRow = 13;
 
 TEST_F(Diggers, EnteringAtTheLeftWallStandsInColumnOneAfterItsFirstTick)
 {
-    const unsigned seed = SeedForEntry(hdRight);
-    Srand(seed);
-    for (int k = 0; k < 4; ++k)
-        Rand();
-    const int row = 2 + Rand() % (WY - 2);
-    const int after = Rand();
-    Srand(seed);
+    Srand(EntrySeed);
     Tick();
     ASSERT_EQ(d[0], 1);
     EXPECT_EQ(dh[0], hdRight);
     EXPECT_EQ(dx[0], Cell);
-    EXPECT_EQ(dy[0], Cell * row);
-    EXPECT_TRUE(Shows(Frame(), 1, row, DiggerColumn(1), 0));
-    EXPECT_EQ(Rand(), after) << "a kind 1 digger draws nothing when it moves";
+    EXPECT_EQ(dy[0], Cell * EntryRow);
+    EXPECT_TRUE(Shows(Frame(), 1, EntryRow, DiggerColumn(1), 0));
+    EXPECT_EQ(Rand(), 1825189355) << "a kind 1 digger draws nothing when it moves";
 }
 
 TEST_F(Diggers, EnteringAtTheLeftWallFacingABrickIsDrawnOnTheWall)
 {
-    const unsigned seed = SeedForEntry(hdRight);
-    Srand(seed);
-    for (int k = 0; k < 4; ++k)
-        Rand();
-    const int row = 2 + Rand() % (WY - 2);
-    Put(1, row, ccBrick);
-    Srand(seed);
+    Put(1, EntryRow, ccBrick);
+    Srand(EntrySeed);
     Tick();
     EXPECT_EQ(dx[0], 0);
     EXPECT_EQ(dl[0], 1);
-    EXPECT_TRUE(Shows(Frame(), 0, row, DiggerColumn(1), 0));
+    EXPECT_TRUE(Shows(Frame(), 0, EntryRow, DiggerColumn(1), 0));
 }
 
 TEST_F(Diggers, BrickHoldsADiggerFiveTicksAndItStepsInOnTheSixth)
@@ -263,17 +243,10 @@ TEST_F(Diggers, DrawsOverABallInItsCell)
 }
 
 // Spikes: a tick whose draws are no item, no new digger, and then the spike chance comes up.
-unsigned SeedForSpikes(int odds)
-{
-    for (unsigned s = 1;; ++s) {
-        Srand(s);
-        const int item = Rand() % 40;
-        const int chance = Rand() % 256;
-        const int spikes = Rand() % odds;
-        if (item != 0 && chance != 0 && spikes == 0)
-            return s;
-    }
-}
+// Seed 3: 1205554746 % 40 = 26, 483147985 % 256 = 209, then 844158168 = 12 x 70346514 =
+// 8 x 105519771 (kinds 2 and 4). Seed 5: 590011675 % 40 = 35, 99788765 % 256 = 221, then
+// 2131925610 = 10 x 213192561 (kind 3).
+unsigned SeedForSpikes(int kind) { return kind == 3 ? 5 : 3; }
 
 struct SpikeCase {
     const char* name;
@@ -295,7 +268,7 @@ TEST_P(Spikes, OnlyInEmptyInnerCellsBelowRowTwo)
     const int fromCol = c.h == hdRight ? c.col - 1 : c.h == hdLeft ? c.col + 1 : c.col;
     const int fromRow = c.h == hdDown ? c.row - 1 : c.h == hdUp ? c.row + 1 : c.row;
     Digger(0, c.kind, c.h, fromCol, fromRow);
-    Srand(SeedForSpikes(c.kind == 2 ? 12 : c.kind == 3 ? 10 : 8));
+    Srand(SeedForSpikes(c.kind));
     Tick();
     ASSERT_EQ(dx[0], Cell * c.col);
     ASSERT_EQ(dy[0], Cell * c.row);
@@ -320,7 +293,7 @@ TEST_F(Diggers, SpikesNeverReplaceAnItem)
 {
     Put(5, 8, ccHeart);
     Digger(0, 4, hdRight, 4, 8);
-    Srand(SeedForSpikes(8));
+    Srand(SeedForSpikes(4));
     Tick();
     EXPECT_EQ(dx[0], 5 * Cell);
     EXPECT_EQ(At(5, 8), ccHeart);

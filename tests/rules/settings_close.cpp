@@ -39,7 +39,7 @@ Record Read(const std::string& path)
 {
     std::int32_t p[PrefCount] = {};
     EXPECT_EQ(LoadPrefs(path, p), TLoad::Read) << path;
-    return {p[0], p[1], p[2], p[3], p[4]};
+    return {p[prHighScore], p[prInterval], p[prWidth], p[prHeight], p[prTubes]};
 }
 
 void Write(const std::string& path, const Record& r) { ASSERT_TRUE(SavePrefs(path, r.data())); }

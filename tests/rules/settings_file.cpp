@@ -273,7 +273,7 @@ TEST_F(SettingsFile, DirectoryPartThatIsARegularFileFailsQuietly)
     const std::string inside = dir + "/file/.game";
     DefaultPrefs(p);
     LoadPrefs(inside, p);
-    EXPECT_EQ(p[1], 100);
+    EXPECT_EQ(p[prInterval], 100);
     EXPECT_FALSE(SavePrefs(inside, p));
     EXPECT_EQ(Get(dir + "/file"), Pattern(7));
     EXPECT_EQ(Names(dir), std::vector<std::string>{"file"});
@@ -285,7 +285,7 @@ TEST_F(SettingsFile, PipeAtThePathHangsNothing)
     ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
     DefaultPrefs(p);
     EXPECT_EQ(LoadPrefs(path, p), TLoad::NotRegular);
-    EXPECT_EQ(p[2], 24);
+    EXPECT_EQ(p[prWidth], 24);
     EXPECT_FALSE(SavePrefs(path, p));  // nothing but a regular file is written
     struct stat st;
     ASSERT_EQ(lstat(path.c_str(), &st), 0);

@@ -8,7 +8,7 @@
 #include "platform/canvas.h"
 
 using Prefs = std::array<std::int32_t, PrefCount>;
-constexpr Prefs DefaultTestPrefs = {0, 100, 24, 20, 5};
+constexpr Prefs DefaultTestPrefs = DefaultPrefValues;
 
 // What pref holds now.
 Prefs PrefsNow();

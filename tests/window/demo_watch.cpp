@@ -11,6 +11,7 @@
 
 #include "core/snapshot.h"
 #include "core/timer.h"
+#include "game/over.h"
 #include "demo/hooks.h"
 #include "demo/kept.h"
 #include "demo/play.h"
@@ -92,7 +93,7 @@ TEST_F(Watch, AKeptGameEndsOnTheLiveGamesStateAndThePlayerGetsTheirOwnBack)
     }
     ASSERT_EQ(mo, moOver);
     const std::string live = Now();
-    while (die < 32)
+    while (die < OverWait)
         Fire();
     Down(5, 5);
     ASSERT_EQ(mo, moTitle);
@@ -100,14 +101,14 @@ TEST_F(Watch, AKeptGameEndsOnTheLiveGamesStateAndThePlayerGetsTheirOwnBack)
     // The player's own, which no watched game may change: a high score below any game's (the
     // game's seed comes from the clock, so it may score nothing), an interval of this run's
     // dialog, a pause mark and a last cell of their own.
-    pref[0] = -1;
-    pref[1] = 37;
+    pref[prHighScore] = -1;
+    pref[prInterval] = 37;
     prefSet = 2;
     SetTickInterval(37);
     sxx = 48;
     syy = 72;
     pausemark = true;
-    const std::array<std::int32_t, PrefCount> prefs = {pref[0], pref[1], pref[2], pref[3], pref[4]};
+    const std::array<std::int32_t, PrefCount> prefs = {pref[prHighScore], pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]};
     const auto files = Files(dir);
     const auto best = LoadBest();
     ASSERT_EQ(best.size(), 1u);
@@ -127,14 +128,14 @@ TEST_F(Watch, AKeptGameEndsOnTheLiveGamesStateAndThePlayerGetsTheirOwnBack)
         Fire();
     ASSERT_FALSE(Form1->Timer1->Enabled()) << "the game watched never ended";
     EXPECT_EQ(State(StateLine()), live);
-    EXPECT_EQ(pref[0], sc) << "the watched game's own high score";
+    EXPECT_EQ(pref[prHighScore], sc) << "the watched game's own high score";
     EXPECT_NE(Form1->Caption().find("(ended)"), std::string::npos);
     EXPECT_EQ(Files(dir), files) << "nothing recorded nor entered";
 
     StopWatching();
     EXPECT_FALSE(Watching());
     EXPECT_FALSE(Playing());
-    EXPECT_EQ((std::array<std::int32_t, PrefCount>{pref[0], pref[1], pref[2], pref[3], pref[4]}), prefs);
+    EXPECT_EQ((std::array<std::int32_t, PrefCount>{pref[prHighScore], pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]}), prefs);
     EXPECT_EQ(prefSet, 2u);
     EXPECT_EQ(sxx, 48);
     EXPECT_EQ(syy, 72);
@@ -196,22 +197,22 @@ TEST_F(Watch, ClosingTheWindowWhileWatchingSavesThePlayersOwnSettings)
 {
     MakeForm(3);
     fi_ini = ScratchPath("settings");
-    pref[1] = 40;
+    pref[prInterval] = 40;
     prefSet = 2;
     std::string error;
     ASSERT_TRUE(StartWatching(Write("interval", "pref 1 250\npref 0 99\nseed 1\ntick 3\n"), 1, DemoWindow(Form1),
                               error))
         << error;
     Fire();
-    EXPECT_EQ(pref[1], 250);
+    EXPECT_EQ(pref[prInterval], 250);
     TCloseAction action = caHide;
     Form1->OnClose(Form1, action);
     EXPECT_FALSE(Watching());
     std::int32_t saved[PrefCount];
     DefaultPrefs(saved);
     ASSERT_EQ(LoadPrefs(fi_ini, saved), TLoad::Read);
-    EXPECT_EQ(saved[1], 40);
-    EXPECT_EQ(saved[0], 0);
+    EXPECT_EQ(saved[prInterval], 40);
+    EXPECT_EQ(saved[prHighScore], 0);
 }
 
 }  // namespace

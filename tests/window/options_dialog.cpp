@@ -160,46 +160,40 @@ TEST(OptionCommand, LeavingWithoutOkForgetsTypedValues)
     }
 }
 
-// Values from a settings file outside the ranges show clamped, and OK stores them so.
-TEST(OptionCommand, OutOfRangeValuesShowClampedAndOkStoresThem)
-{
-    Start({INT_MIN, INT_MAX, INT_MIN, 0, INT_MIN});
-    WithCheckedDialog([] {
-        EXPECT_EQ(Shown(), (std::vector<int>{1000, 16, 16, 1}));
-        Ok();
-    });
-    EXPECT_EQ(PrefsNow(), (Prefs{INT_MIN, 1000, 16, 16, 1}));
-    EXPECT_EQ(shown, std::vector<std::string>{Restart}) << "the stored size was clamped";
-    EXPECT_EQ(Form1->Timer1->Interval(), 1000);
-}
-
-TEST(OptionCommand, ValuesJustOutsideTheRangesShowClamped)
-{
-    Start({0, 0, 15, 16, 101});
-    WithCheckedDialog([] {
-        EXPECT_EQ(Shown(), (std::vector<int>{1, 16, 16, 100}));
-        Ok();
-    });
-    EXPECT_EQ(PrefsNow(), (Prefs{0, 1, 16, 16, 100}));
-    EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(Form1->Timer1->Interval(), 1);
-}
-
+// Values outside the ranges, from a settings file or typed, show clamped and OK stores them so.
 // A number field can hold typed text outside its range ("3" on the way to "30"); OK never
 // stores what the dialog's ranges forbid, and takes every field as it is at that moment.
-TEST(OptionCommand, TypedValuesOutsideTheRangesAreStoredClamped)
+TEST(OptionCommand, ValuesOutsideTheRangesShowAndAreStoredClamped)
 {
-    Start();
-    WithCheckedDialog([] {
-        Type(FrmOption->EdtWait, "0");
-        Type(FrmOption->EdtSizeX, "3");
-        Type(FrmOption->EdtSizeY, "5000");
-        Type(FrmOption->EdtTutu, "");
-        Ok();
-    });
-    EXPECT_EQ(PrefsNow(), (Prefs{0, 1, 16, 1000, 1}));
-    EXPECT_EQ(Form1->Timer1->Interval(), 1);
-    EXPECT_EQ(shown, std::vector<std::string>{Restart});
+    const struct {
+        const char* what;
+        Prefs start;
+        std::vector<int> shows;
+        std::vector<const char*> typed;  // wait, x, y, tubes; nullptr: left as shown
+        Prefs stored;
+    } cases[] = {
+        {"extremes from the file", {INT_MIN, INT_MAX, INT_MIN, 0, INT_MIN}, {1000, 16, 16, 1}, {},
+         {INT_MIN, 1000, 16, 16, 1}},
+        {"just outside, from the file", {0, 0, 15, 16, 101}, {1, 16, 16, 100}, {}, {0, 1, 16, 16, 100}},
+        {"typed", DefaultTestPrefs, {100, 24, 20, 5}, {"0", "3", "5000", ""}, {0, 1, 16, 1000, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        Start(c.start);
+        WithCheckedDialog([&] {
+            EXPECT_EQ(Shown(), c.shows);
+            TSpinEdit* const edits[] = {FrmOption->EdtWait, FrmOption->EdtSizeX, FrmOption->EdtSizeY,
+                                        FrmOption->EdtTutu};
+            for (std::size_t i = 0; i < c.typed.size(); ++i)
+                if (c.typed[i])
+                    Type(edits[i], c.typed[i]);
+            Ok();
+        });
+        EXPECT_EQ(PrefsNow(), c.stored);
+        EXPECT_EQ(shown, std::vector<std::string>{Restart}) << "the stored size was clamped";
+        EXPECT_EQ(Form1->Timer1->Interval(), c.stored[prInterval]);
+    }
 }
 
 TEST(OptionCommand, ModeAndPauseMarkSurviveTheDialog)

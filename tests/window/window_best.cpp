@@ -16,6 +16,7 @@
 
 #include "core/state.h"
 #include "demo/kept.h"
+#include "game/over.h"
 #include "platform/qt/best_widgets.h"
 #include "scores/best.h"
 #include "tests/support/scratch.h"
@@ -64,7 +65,7 @@ void PlayToGameOver()
     for (int k = 0; mo != moOver && k < 100'000; ++k)
         Form1->Input(TInput::Tick());
     ASSERT_EQ(mo, moOver);
-    while (die < 32)
+    while (die < OverWait)
         Form1->Input(TInput::Tick());
 }
 
@@ -236,7 +237,7 @@ TEST_F(Best, EscEndsAGameWatchedAndGoesBackToTheTitleScreen)
             closed = true;
             w->close();
         });
-    const Prefs before{pref[0], pref[1], pref[2], pref[3], pref[4]};
+    const Prefs before{pref[prHighScore], pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]};
     std::string why;
     const std::string path = LastGameRecording(why);
     ASSERT_FALSE(path.empty()) << why;

@@ -214,9 +214,9 @@ TEST(OptionDialog, TypingAtTheOpeningReplacesTheInterval)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         });
-        EXPECT_EQ(pref[1], 50) << "opening " << opening;
+        EXPECT_EQ(pref[prInterval], 50) << "opening " << opening;
         EXPECT_EQ(Form1->Timer1->Interval(), 50) << "opening " << opening;
-        pref[1] = 100;
+        pref[prInterval] = 100;
     }
 }
 

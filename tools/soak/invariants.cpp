@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "core/pref_fields.h"
 #include "core/state_list.h"
+#include "game/over.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ struct Counters {
         lo = 0;
         hi = any;
         if (n == "wx" || n == "wy")
-            lo = 16, hi = 1000;
+            lo = LimitOf(n == "wx" ? prWidth : prHeight).lo, hi = LimitOf(n == "wx" ? prWidth : prHeight).hi;
         else if (n == "mo")
             hi = 3;
         else if (n == "tl")
@@ -37,7 +39,7 @@ struct Counters {
         else if (n == "upc")
             hi = 15;
         else if (n == "die")
-            hi = 32;
+            hi = OverWait;
         else if (n == "me")
             hi = 12;
         else if (n == "ik")

@@ -55,7 +55,7 @@ public:
             script.open(o.script);
         Log("pref 2 " + std::to_string(o.w));
         Log("pref 3 " + std::to_string(o.h));
-        Log("pref 4 " + std::to_string(pref[4]));
+        Log("pref " + std::to_string(prTubes) + " " + std::to_string(pref[prTubes]));
         Log("seed " + std::to_string(o.seed));
     }
 
@@ -363,10 +363,10 @@ Options given;
 void SoakPrefs()
 {
     DefaultPrefs(pref);
-    pref[2] = given.w;
-    pref[3] = given.h;
+    pref[prWidth] = given.w;
+    pref[prHeight] = given.h;
     // Few tubes, so that balls are lost and games end.
-    pref[4] = 1 + given.seed % 3;
+    pref[prTubes] = 1 + given.seed % 3;
 }
 unsigned SoakSeed() { return given.seed; }
 

@@ -23,14 +23,21 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_fields.h"
 #include "settings/prefs.h"
 
 namespace {
 
-// The defaults as the file format fixes them: high score, interval, width, height, tubes.
-const std::int32_t Defaults[5] = {0, 100, 24, 20, 5};
-
-const std::int32_t Extremes[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 15, 16, 17, 999, 1000, 1001, 100, 101, INT_MAX};
+// The ends of the int32 and each range's ends with their neighbours.
+const std::vector<std::int32_t> Extremes = [] {
+    std::vector<std::int32_t> v = {INT_MIN, INT_MIN + 1, -1000, -1, 0, INT_MAX};
+    for (const TPrefLimit& l : PrefLimits)
+        for (std::int32_t end : {l.lo, l.hi})
+            for (std::int32_t d : {-1, 0, 1})
+                if (std::find(v.begin(), v.end(), end + d) == v.end())
+                    v.push_back(end + d);
+    return v;
+}();
 
 int failures = 0;
 
@@ -52,7 +59,7 @@ std::vector<unsigned char> RandomFile(std::mt19937& rng)
         if (rng() % 2) {
             bytes.push_back(static_cast<unsigned char>(rng()));
         } else {
-            const auto v = static_cast<std::uint32_t>(Extremes[rng() % std::size(Extremes)]);
+            const auto v = static_cast<std::uint32_t>(Extremes[rng() % Extremes.size()]);
             for (int k = 0; k < 4; ++k)
                 bytes.push_back(static_cast<unsigned char>(v >> (8 * k)));
         }
@@ -61,10 +68,10 @@ std::vector<unsigned char> RandomFile(std::mt19937& rng)
     return bytes;
 }
 
-std::vector<unsigned char> Bytes(const std::int32_t p[5])
+std::vector<unsigned char> Bytes(const std::int32_t p[PrefCount])
 {
     std::vector<unsigned char> b;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < PrefCount; ++i)
         for (int k = 0; k < 4; ++k)
             b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(p[i]) >> (8 * k)));
     return b;
@@ -83,18 +90,14 @@ void Check(const std::string& path, const std::vector<unsigned char>& bytes, std
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     // Over the defaults as start-up loads, or over a record of random values.
-    std::int32_t before[5];
-    const bool overDefaults = rng() % 2;
-    for (int i = 0; i < 5; ++i)
-        before[i] = overDefaults ? Defaults[i] : static_cast<std::int32_t>(rng());
-    if (overDefaults) {
-        std::int32_t d[5];
-        DefaultPrefs(d);
-        if (!std::equal(d, d + 5, Defaults))
-            Fail("the defaults are not 0, 100, 24, 20, 5", bytes);
-    }
-    std::int32_t p[5];
-    std::copy(before, before + 5, p);
+    std::int32_t before[PrefCount];
+    if (rng() % 2)
+        DefaultPrefs(before);
+    else
+        for (std::int32_t& v : before)
+            v = static_cast<std::int32_t>(rng());
+    std::int32_t p[PrefCount];
+    std::copy(before, before + PrefCount, p);
     const TLoad got = LoadPrefs(path, p);
     const bool longer = bytes.size() > 20;
     if (got != (longer ? TLoad::Longer : TLoad::Read))
@@ -107,15 +110,19 @@ void Check(const std::string& path, const std::vector<unsigned char>& bytes, std
     if (Bytes(p) != want)
         Fail("record differs from the file's bytes", bytes);
 
-    // The values the game uses: the record's, clamped to the dialog's ranges.
-    auto clamp = [](std::int32_t v, int lo, int hi) { return static_cast<int>(std::clamp<std::int32_t>(v, lo, hi)); };
-    if (UsedInterval(p[1]) != clamp(p[1], 1, 1000))
-        Fail("interval " + std::to_string(p[1]) + " used as " + std::to_string(UsedInterval(p[1])), bytes);
-    for (std::int32_t v : {p[2], p[3]})
-        if (UsedSize(v) != clamp(v, 16, 1000))
-            Fail("size " + std::to_string(v) + " used as " + std::to_string(UsedSize(v)), bytes);
-    if (UsedTubes(p[4]) != clamp(p[4], 0, 100))
-        Fail("tube count " + std::to_string(p[4]) + " used as " + std::to_string(UsedTubes(p[4])), bytes);
+    // The values the game uses: the record's, clamped to the dialog's ranges; a tube count of 0
+    // or less places none.
+    auto clamp = [](std::int32_t v, TPrefField f, std::int32_t lo) {
+        return static_cast<int>(std::clamp<std::int32_t>(v, lo, LimitOf(f).hi));
+    };
+    const std::int32_t wait = p[prInterval], tubes = p[prTubes];
+    if (UsedInterval(wait) != clamp(wait, prInterval, LimitOf(prInterval).lo))
+        Fail("interval " + std::to_string(wait) + " used as " + std::to_string(UsedInterval(wait)), bytes);
+    for (TPrefField f : {prWidth, prHeight})
+        if (UsedSize(p[f]) != clamp(p[f], f, LimitOf(f).lo))
+            Fail("size " + std::to_string(p[f]) + " used as " + std::to_string(UsedSize(p[f])), bytes);
+    if (UsedTubes(tubes) != clamp(tubes, prTubes, 0))
+        Fail("tube count " + std::to_string(tubes) + " used as " + std::to_string(UsedTubes(tubes)), bytes);
 
     // Written back as exactly its 20 bytes, and read again the same; a longer file stays whole.
     if (!save)
@@ -132,9 +139,10 @@ void Check(const std::string& path, const std::vector<unsigned char>& bytes, std
     }
     if (Read(saved) != Bytes(p))
         Fail("saved file is not the record's 20 bytes", bytes);
-    std::int32_t back[5] = {7, 7, 7, 7, 7};
+    std::int32_t back[PrefCount];
+    std::fill(back, back + PrefCount, 7);
     LoadPrefs(saved, back);
-    if (!std::equal(p, p + 5, back))
+    if (!std::equal(p, p + PrefCount, back))
         Fail("saved record reads back differently", bytes);
 }
 
@@ -166,11 +174,12 @@ int main(int argc, char** argv)
         Check(path, RandomFile(rng), rng, n % 10 == 0);
 
     // Paths that are no file at all leave the defaults.
-    std::int32_t p[5];
+    std::int32_t p[PrefCount], defaults[PrefCount];
+    DefaultPrefs(defaults);
     for (const std::string& odd : {folder, path + ".missing", path + ".saved/x", std::string()}) {
-        std::copy(Defaults, Defaults + 5, p);
+        std::copy(defaults, defaults + PrefCount, p);
         LoadPrefs(odd, p);
-        if (!std::equal(p, p + 5, Defaults))
+        if (!std::equal(p, p + PrefCount, defaults))
             Fail("'" + odd + "' changed the defaults", {});
     }
     unlink(path.c_str());
