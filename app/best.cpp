@@ -113,7 +113,7 @@ void TForm1::EndWatching()
     if (!ownCaption.empty())
         SetCaption(ownCaption);
     Pause1->SetChecked(pausemark);
-    Timer1->SetInterval(UsedInterval(pref[1]));
+    Timer1->SetInterval(UsedInterval(pref[prInterval]));
     Timer1->SetEnabled(true);
 }
 
