@@ -415,7 +415,10 @@ QPoint TViewWidget::CellOf(QPoint pixel) const
     const int cols = std::max(1, (width() - cell / 2 + cell - 1) / cell);
     const int rows = std::max(1, (height() - cell / 2 + cell - 1) / cell);
     const auto floorDiv = [](int v) { return v >= 0 ? v / cell : -((-v + cell - 1) / cell); };
-    return QPoint(std::clamp(floorDiv(pixel.x()), 0, cols - 1), std::clamp(floorDiv(pixel.y()), 0, rows - 1));
+    // Not the top row, which nothing edits (the score line) and the strip of a scrolled view
+    // may hide for good.
+    const int top = rows > 1 ? 1 : 0;
+    return QPoint(std::clamp(floorDiv(pixel.x()), 0, cols - 1), std::clamp(floorDiv(pixel.y()), top, rows - 1));
 }
 
 void TViewWidget::MoveCursor(int dx, int dy)
