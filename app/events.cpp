@@ -76,3 +76,64 @@ void TForm1::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 {
     Input(TInput::Move(X, Y, Shift.Contains(ssLeft)));
 }
+
+namespace {
+// Space is down: the left button held at the cursor.
+bool spaceHeld = false;
+}  // namespace
+
+// The same inputs as the mouse's, with the middle pixel of the cursor's cell, so that a
+// recording cannot tell them apart.
+void TForm1::PaintBox1KeyDown(TObject*, int& Key, TShiftState Shift)
+{
+    if (Shift.Bits & (ssCtrl | ssAlt))
+        return;
+    int across = 0, down = 0;
+    switch (Key) {
+    case vkLeft:
+        across = -1;
+        break;
+    case vkRight:
+        across = 1;
+        break;
+    case vkUp:
+        down = -1;
+        break;
+    case vkDown:
+        down = 1;
+        break;
+    case vkSpace:
+        Key = 0;
+        // Held down, it repeats: only the first press counts.
+        if (spaceHeld)
+            return;
+        spaceHeld = true;
+        PaintBox1->MoveCursor(0, 0);
+        Input(TInput::Down(PaintBox1->CursorX(), PaintBox1->CursorY(), pbLeft));
+        return;
+    default:
+        return;
+    }
+    Key = 0;
+    const int x = PaintBox1->CursorX(), y = PaintBox1->CursorY();
+    PaintBox1->MoveCursor(across, down);
+    if (spaceHeld && (PaintBox1->CursorX() != x || PaintBox1->CursorY() != y))
+        Input(TInput::Move(PaintBox1->CursorX(), PaintBox1->CursorY(), true));
+}
+
+void TForm1::PaintBox1KeyUp(TObject*, int& Key, TShiftState)
+{
+    if (Key != vkSpace)
+        return;
+    Key = 0;
+    spaceHeld = false;
+}
+
+// A recording holds the pause as the P key's; a demo played ignores it as it ignores P.
+void TForm1::FormDeactivate(TObject*)
+{
+    // Its release goes to the window turned to.
+    spaceHeld = false;
+    if (mo == moPlay)
+        Input(TInput::Pause());
+}

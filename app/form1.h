@@ -49,6 +49,12 @@ public:
     void StopWatching1Click(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    // The keyboard as a mouse (app/events.cpp): the arrows move the view's cell cursor, Space is
+    // the left button at the cursor's cell, and arrows with Space held drag.
+    void PaintBox1KeyDown(TObject* Sender, int& Key, TShiftState Shift);
+    void PaintBox1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
+    // The player turned to another program or minimised the window: a game in play pauses.
+    void FormDeactivate(TObject* Sender);
 
     // Hands the player's input to the game (demo/hooks.h: applied, recorded, or ignored while a
     // demo plays), then shows the pause mark on Pause1.

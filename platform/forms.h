@@ -59,6 +59,11 @@ using TNotifyEvent = std::function<void(TObject*)>;
 using TMouseEvent = std::function<void(TObject*, TMouseButton, TShiftState, int, int)>;
 using TMouseMoveEvent = std::function<void(TObject*, TShiftState, int, int)>;
 using TCloseEvent = std::function<void(TObject*, TCloseAction&)>;
+// Key: the toolkit's key code; a handler that takes the key sets it to 0.
+using TKeyEvent = std::function<void(TObject*, int& Key, TShiftState)>;
+
+// Key codes as the toolkit numbers them, as shortcuts are stored.
+constexpr int vkSpace = 0x20, vkLeft = 0x1012, vkUp = 0x1013, vkRight = 0x1014, vkDown = 0x1015;
 
 // The error the application object shows in its message box.
 class Exception : public std::runtime_error {
@@ -156,8 +161,22 @@ public:
     // window marks each one out of sight at the edge of what it shows, in the place's
     // direction, on the screen over the picture and never in it.
     void ShowPlaces(std::span<const TRect> places);
+    // The keyboard's cell cursor, a cell of the game's grid: drawn on the screen over the view,
+    // never into its picture. It moves by whole cells and stays inside the box, and a box larger
+    // than the window scrolls to keep it in sight. It starts in the middle of what is in sight,
+    // shows from its first move, and hides when the pointer moves over the view, going to the
+    // pointer's cell. dx = dy = 0 only shows it.
+    void MoveCursor(int dx, int dy);
+    bool CursorShown() const;
+    // The middle pixel of the cursor's cell, as the mouse events report pixels.
+    int CursorX() const;
+    int CursorY() const;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
+    // The keys the box's window gets and does not take itself (its menu's shortcuts, the
+    // scrolling keys of a view larger than the window). A key held down repeats its press only.
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
 
 protected:
     void BoundsChanged() override;
@@ -321,6 +340,10 @@ public:
     TModalResult ModalResult() const { return modalResult; }
     TMainMenu* Menu() const { return menu; }
     TCloseEvent OnClose;
+    // The player turned away from the program while the form was shown: the keyboard focus went
+    // to a window of another program, or the form was minimised. Not while a modal window of
+    // this program is open, nor when the focus goes to one.
+    TNotifyEvent OnDeactivate;
     TControlPeer* Peer() const { return peer.get(); }
 
     template <class C>

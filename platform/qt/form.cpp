@@ -25,8 +25,35 @@ QWidget* ClientOf(TComponent* owner)
     return nullptr;
 }
 
+namespace {
+// The first paint box of a form: the view a strip above a scrolled client area shows from, and
+// the one the window's keys go to.
+TPaintBox* ViewOf(const TForm* form)
+{
+    for (TComponent* c : form->Components())
+        if (auto* box = dynamic_cast<TPaintBox*>(c))
+            return box;
+    return nullptr;
+}
+
+// The player turned away: told once the focus has settled, as it passes between windows of
+// ours through none of them. A modal window of ours stands the game still by itself.
+void TurnedAway(TFormWindow* w)
+{
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && w->form->OnDeactivate && !QApplication::activeModalWidget() &&
+            (w->isMinimized() || QGuiApplication::applicationState() != Qt::ApplicationActive))
+            Guarded([w] { w->form->OnDeactivate(w->form); });
+    });
+}
+}  // namespace
+
 TFormWindow::TFormWindow(TForm* f) : form(f)
 {
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive)
+            TurnedAway(this);
+    });
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -64,10 +91,17 @@ void TScroller::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
-// Arrows and Page Up/Down as every scroll area has them; Home and End go to the top and the
-// bottom, with Ctrl to the corners. Any other key goes on to the window.
+// Page Up/Down as every scroll area has them; Home and End go to the top and the bottom, with
+// Ctrl to the corners. The arrows too, unless the view takes keys: they move its cursor, which
+// the view follows. Any other key goes on to the window.
 void TScroller::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
+        if (const auto* w = dynamic_cast<const TFormWindow*>(window()))
+            if (const TPaintBox* view = ViewOf(w->form); view && view->OnKeyDown) {
+                e->ignore();
+                return;
+            }
     const bool corner = e->modifiers() & Qt::ControlModifier;
     if (e->key() == Qt::Key_Home || e->key() == Qt::Key_End) {
         const bool home = e->key() == Qt::Key_Home;
@@ -87,15 +121,6 @@ QMargins FrameAround(const QWidget* w)
 {
     const QRect f = w->frameGeometry(), g = w->geometry();
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-}
-
-// The first paint box of a form: the view a strip above a scrolled client area shows from.
-TPaintBox* ViewOf(const TForm* form)
-{
-    for (TComponent* c : form->Components())
-        if (auto* box = dynamic_cast<TPaintBox*>(c))
-            return box;
-    return nullptr;
 }
 }  // namespace
 
@@ -155,6 +180,8 @@ void TFormWindow::FitToScreen()
 bool TFormWindow::event(QEvent* e)
 {
     const bool result = QWidget::event(e);
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        TurnedAway(this);
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && !refitDue &&
         FrameAround(this) != frame) {
         refitDue = true;
@@ -165,6 +192,53 @@ bool TFormWindow::event(QEvent* e)
         });
     }
     return result;
+}
+
+namespace {
+// A key as the toolkit numbers it, as shortcuts are stored.
+int KeyCode(const QKeyEvent* e)
+{
+    const int key = e->key();
+    return key >= 0x01000000 ? 0x1000 | (key & 0xFFF) : key;
+}
+
+TShiftState ShiftOf(const QKeyEvent* e)
+{
+    TShiftState s;
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (m & Qt::ShiftModifier)
+        s.Bits |= ssShift;
+    if (m & Qt::ControlModifier)
+        s.Bits |= ssCtrl;
+    if (m & Qt::AltModifier)
+        s.Bits |= ssAlt;
+    return s;
+}
+}  // namespace
+
+void TFormWindow::keyPressEvent(QKeyEvent* e)
+{
+    TPaintBox* view = ViewOf(form);
+    int key = KeyCode(e);
+    if (view && view->OnKeyDown)
+        Guarded([&] { view->OnKeyDown(view, key, ShiftOf(e)); });
+    if (key == 0)
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+// A held key's repeats come as a release and a press each: only the last release counts.
+void TFormWindow::keyReleaseEvent(QKeyEvent* e)
+{
+    TPaintBox* view = ViewOf(form);
+    int key = KeyCode(e);
+    if (view && view->OnKeyUp && !e->isAutoRepeat())
+        Guarded([&] { view->OnKeyUp(view, key, ShiftOf(e)); });
+    if (key == 0)
+        e->accept();
+    else
+        QWidget::keyReleaseEvent(e);
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e)

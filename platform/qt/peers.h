@@ -91,6 +91,9 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Keys nobody in the window took go to the form's view.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     bool refitDue = false;
@@ -110,6 +113,10 @@ public:
     TViewWidget(TPaintBox* box, QWidget* parent);
     void ShowTexts(int phase, std::span<const TRect> written);
     void ShowPlaces(std::span<const TRect> places);
+    void MoveCursor(int dx, int dy);
+    bool CursorShown() const;
+    // The middle pixel of the cursor's cell.
+    QPoint CursorAt() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -136,6 +143,12 @@ private:
     // The places to mark when out of sight, and the marks over the viewport.
     std::vector<QRect> places;
     QPointer<TPlaceMarks> marks;
+    // The keyboard's cursor: its cell, once placed, and its frame over the view; where the
+    // pointer was last seen, so that only a real move of the pointer hides the cursor.
+    std::optional<QPoint> cursorCell;
+    QPointer<QWidget> cursorMark;
+    std::optional<QPointF> pointerSeen;
+    QPoint CellOf(QPoint pixel) const;
     friend class TPlaceMarks;
 };
 

@@ -36,6 +36,27 @@ void TPaintBox::ShowPlaces(std::span<const TRect> places)
         static_cast<TViewWidget*>(peer->widget.data())->ShowPlaces(places);
 }
 
+void TPaintBox::MoveCursor(int dx, int dy)
+{
+    if (peer && peer->widget)
+        static_cast<TViewWidget*>(peer->widget.data())->MoveCursor(dx, dy);
+}
+
+bool TPaintBox::CursorShown() const
+{
+    return peer && peer->widget && static_cast<const TViewWidget*>(peer->widget.data())->CursorShown();
+}
+
+int TPaintBox::CursorX() const
+{
+    return peer && peer->widget ? static_cast<const TViewWidget*>(peer->widget.data())->CursorAt().x() : 0;
+}
+
+int TPaintBox::CursorY() const
+{
+    return peer && peer->widget ? static_cast<const TViewWidget*>(peer->widget.data())->CursorAt().y() : 0;
+}
+
 TCanvas* TPaintBox::Canvas()
 {
     const int w = std::max(width, 0), h = std::max(height, 0);
@@ -185,6 +206,13 @@ void TViewWidget::mouseReleaseEvent(QMouseEvent* e)
 // scrolled window the cells past the viewport's edge are hidden: the pointer is not over them.
 void TViewWidget::mouseMoveEvent(QMouseEvent* e)
 {
+    // Qt also reports moves when only the widgets moved under a still pointer.
+    if (pointerSeen && *pointerSeen != e->globalPosition()) {
+        cursorCell = CellOf(e->position().toPoint());
+        if (cursorMark)
+            cursorMark->hide();
+    }
+    pointerSeen = e->globalPosition();
     if (TScroller* s = ScrollerAround(this)) {
         if (panFrom && (e->buttons() & Qt::MiddleButton)) {
             const QPoint moved = e->globalPosition().toPoint() - *panFrom;
@@ -355,4 +383,77 @@ void TPlaceMarks::paintEvent(QPaintEvent*)
     p.setBrush(QColor(255, 224, 0));
     for (const QPolygonF& shape : shapes)
         p.drawPolygon(shape);
+}
+
+namespace {
+// A frame around the cursor's cell, seen on any tile; the mouse passes through to the view.
+class TCursorMark : public QWidget {
+public:
+    explicit TCursorMark(QWidget* view) : QWidget(view)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(TTopRow::Row, TTopRow::Row);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+        p.setPen(QPen(QColor(255, 224, 0), 2));
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+};
+}  // namespace
+
+QPoint TViewWidget::CellOf(QPoint pixel) const
+{
+    constexpr int cell = TTopRow::Row;
+    // Cells whose middle lies in the box.
+    const int cols = std::max(1, (width() - cell / 2 + cell - 1) / cell);
+    const int rows = std::max(1, (height() - cell / 2 + cell - 1) / cell);
+    const auto floorDiv = [](int v) { return v >= 0 ? v / cell : -((-v + cell - 1) / cell); };
+    // Not the top row, which nothing edits (the score line) and the strip of a scrolled view
+    // may hide for good.
+    const int top = rows > 1 ? 1 : 0;
+    return QPoint(std::clamp(floorDiv(pixel.x()), 0, cols - 1), std::clamp(floorDiv(pixel.y()), top, rows - 1));
+}
+
+void TViewWidget::MoveCursor(int dx, int dy)
+{
+    constexpr int cell = TTopRow::Row;
+    if (!cursorCell)
+        cursorCell = CellOf(InSight(this).center());
+    const QPoint to = *cursorCell + QPoint(dx, dy);
+    cursorCell = CellOf(QPoint(to.x() * cell + cell / 2, to.y() * cell + cell / 2));
+    const QRect r(*cursorCell * cell, QSize(cell, cell));
+    if (!cursorMark)
+        cursorMark = new TCursorMark(this);
+    cursorMark->move(r.topLeft());
+    cursorMark->raise();
+    cursorMark->show();
+    // A view larger than the window follows, as little as brings the cell wholly into sight.
+    if (TScroller* s = ScrollerAround(this)) {
+        const QRect shown = InSight(this);
+        const auto by = [](int lo, int hi, int first, int last) { return lo < first ? lo - first : hi > last ? hi - last : 0; };
+        QScrollBar* across = s->horizontalScrollBar();
+        across->setValue(across->value() + by(r.left(), r.right(), shown.left(), shown.right()));
+        // The strip over the top shows or hides as the view moves: measured again.
+        QScrollBar* down = s->verticalScrollBar();
+        for (int i = 0; i < 2; ++i) {
+            const QRect now = InSight(this);
+            down->setValue(down->value() + by(r.top(), r.bottom(), now.top(), now.bottom()));
+        }
+    }
+}
+
+bool TViewWidget::CursorShown() const { return cursorMark && !cursorMark->isHidden(); }
+
+QPoint TViewWidget::CursorAt() const
+{
+    constexpr int cell = TTopRow::Row;
+    const QPoint c = cursorCell.value_or(CellOf(InSight(this).center()));
+    return c * cell + QPoint(cell / 2, cell / 2);
 }

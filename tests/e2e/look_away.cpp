@@ -1,0 +1,121 @@
+// The player turns away during play: the focus going to another program's window, or the window
+// minimised, pauses the game as P does, until P resumes it. And the keyboard alone plays: real
+// X key events start a game and toggle a cell at the cursor.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/state.h"
+#include "tests/support/game_scene.h"
+#include "tests/window/window_peers.h"
+
+namespace {
+
+void Xdo(const std::string& args)
+{
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+    QTest::qWait(300);
+}
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
+}
+
+std::string Id(QWidget* w) { return std::to_string(w->winId()); }
+
+bool Managed() { return std::getenv("XSERVER_WM") != nullptr; }
+
+// The focus to a window, through the window manager when there is one.
+void FocusOn(const std::string& id) { Xdo((Managed() ? "windowactivate --sync " : "windowfocus --sync ") + id); }
+
+// The main window shown, holding the focus, a game in play started by Space.
+void ShowAndPlay()
+{
+    MakeForm(3, {0, 100, 24, 20, 5});
+    TFormWindow* w = Window(Form1);
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    FocusOn(Id(w));
+    Xdo("key space");
+    ASSERT_EQ(mo, moPlay) << "Space starts a game";
+}
+
+bool PausedAsByP() { return mo == moPause && Form1->Pause1->Checked(); }
+
+TEST(LookAway, TheFocusOnAnotherProgramPausesUntilP)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    ShowAndPlay();
+    QProcess other;
+    other.start("xmessage", {"-title", "Elsewhere", "Something else"});
+    ASSERT_TRUE(other.waitForStarted());
+    const std::string id = Output("xdotool search --sync --onlyvisible --name '^Elsewhere$' | head -n1");
+    ASSERT_FALSE(id.empty());
+    FocusOn(id);
+    EXPECT_TRUE(QTest::qWaitFor(PausedAsByP, 5000)) << "mode " << mo;
+    // Back: still paused, until P.
+    FocusOn(Id(Window(Form1)));
+    QTest::qWait(300);
+    EXPECT_TRUE(PausedAsByP());
+    Xdo("key p");
+    EXPECT_EQ(mo, moPlay);
+    EXPECT_FALSE(Form1->Pause1->Checked());
+    other.kill();
+    other.waitForFinished();
+    Form1->Hide();
+}
+
+TEST(LookAway, MinimisingPauses)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    if (!Managed())
+        GTEST_SKIP() << "minimising takes a window manager";
+    ShowAndPlay();
+    Xdo("windowminimize --sync " + Id(Window(Form1)));
+    EXPECT_TRUE(QTest::qWaitFor(PausedAsByP, 5000)) << "mode " << mo;
+    Form1->Hide();
+}
+
+// The arrows and Space as the X server delivers them, to a cell the player then finds a brick.
+TEST(LookAway, TheKeyboardTogglesTheCellAtTheCursor)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    ShowAndPlay();
+    Scene();
+    // To the top left corner the cursor may take (column 0, row 1), then to (2, 2).
+    std::string keys;
+    for (int i = 0; i < 30; ++i)
+        keys += " Left Up";
+    Xdo("key --delay 10" + keys + " Right Right Down");
+    Xdo("key space");
+    EXPECT_EQ(At(2, 2), ccBrick);
+    // Held while the arrow goes on, long enough for the server to repeat it: a drag, which
+    // toggles the cell back and the next one.
+    Xdo("keydown space");
+    QTest::qWait(700);
+    Xdo("key Right");
+    Xdo("keyup space");
+    EXPECT_EQ(At(2, 2), ccEmpty);
+    EXPECT_EQ(At(3, 2), ccBrick);
+    Form1->Hide();
+}
+
+}  // namespace
