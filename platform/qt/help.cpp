@@ -19,7 +19,7 @@
 namespace {
 
 // The picture with each of the page's words set over its English ones in the desktop's font, as
-// large as the game's glyphs where they fit, smaller or on two lines where they would not. The
+// large as the game's glyphs where they fit, on two lines or smaller where they would not. The
 // picture is on black and its letters are the game font's colour.
 QPixmap Picture(const THelpPage& page)
 {
@@ -48,16 +48,17 @@ QPixmap Picture(const THelpPage& page)
         const QRect room = QRect(w.Left, w.Top, w.Width, w.Height) & whole;
         if (room.isEmpty())
             continue;
+        painter.setClipRect(room);
         painter.fillRect(room, Qt::black);
         const QString text = QString::fromStdString(w.Text);
         QFont font = QApplication::font();
-        for (int size = 16; size >= 8; --size) {
+        font.setBold(true);
+        for (int size = 20; size >= 8; --size) {
             font.setPixelSize(size);
             if (room.contains(QFontMetrics(font).boundingRect(room, flags, text)))
                 break;
         }
         painter.setFont(font);
-        painter.setClipRect(room);
         painter.drawText(room, flags, text);
     }
     return QPixmap::fromImage(image);

@@ -218,17 +218,20 @@ TEST(HelpMenu, UnderGermanTheLegendsLinesAreSetInTheDesktopsFont)
     for (const TLegendWords& w : LegendWords) {
         const QRect room(w.Left, w.Top, w.Width, w.Height);
         ASSERT_TRUE(english.rect().contains(room)) << w.Text;
-        int ink = 0;
-        bool changed = false;
+        // The English glyphs are cleared: most of their pixels differ now.
+        int ink = 0, englishInk = 0, kept = 0;
         for (int y = room.top(); y <= room.bottom(); ++y)
             for (int x = room.left(); x <= room.right(); ++x) {
                 ink += qGray(shown.pixel(x, y)) > 96;
-                changed = changed || shown.pixel(x, y) != english.pixel(x, y);
+                if (qGray(english.pixel(x, y)) > 96) {
+                    ++englishInk;
+                    kept += shown.pixel(x, y) == english.pixel(x, y);
+                }
                 outside.setPixel(x, y, 0);
                 shownOutside.setPixel(x, y, 0);
             }
         EXPECT_GT(ink, 20) << "no words set for: " << w.Text;
-        EXPECT_TRUE(changed) << "still the English words: " << w.Text;
+        EXPECT_LT(kept * 2, englishInk) << "still the English words: " << w.Text;
     }
     EXPECT_EQ(shownOutside, outside) << "a sprite or a piece of field changed";
 }
