@@ -27,11 +27,11 @@ QPixmap Picture(const THelpPage& page)
     if (page.Words.empty() || image.isNull())
         return QPixmap::fromImage(image);
     const QRect whole = image.rect();
-    // The ink: the brightest pixel of the first line's English words.
+    // The ink: the brightest pixel of the first line's English words, if it is bright at all.
     QColor ink = Qt::white;
     const THelpWords& first = page.Words.front();
     const QRect sample = QRect(first.Left, first.Top, first.Width, first.Height) & whole;
-    int brightest = -1;
+    int brightest = 127;
     for (int y = sample.top(); y <= sample.bottom(); ++y)
         for (int x = sample.left(); x <= sample.right(); ++x) {
             const QRgb p = image.pixel(x, y);
