@@ -2,11 +2,25 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/legend_words.h"
 #include "core/texts.h"
 #include "platform/help.h"
+#include "platform/language.h"
 #include "version.h"
 
 namespace {
+
+// The picture's words are in the game's font, which has no letters beyond ASCII: in another
+// language each line is set anew.
+std::vector<THelpWords> LegendInLanguage()
+{
+    std::vector<THelpWords> words;
+    if (CurrentLanguage() == "en")
+        return words;
+    for (const TLegendWords& w : LegendWords)
+        words.push_back({w.Left, w.Top, w.Width, w.Height, TR("Legend", w.Text)});
+    return words;
+}
 
 // Built when shown, in the player's language.
 THelpPage HowToPlay()
@@ -34,6 +48,7 @@ THelpPage HowToPlay()
                    "stands still while this window is open; Esc closes it."),
     },
     "docs/how-to-play.png",
+    LegendInLanguage(),
     };
 }
 

@@ -414,6 +414,125 @@ Einstellungen und Höchstpunktzahl stehen in einer kleinen Datei; siehe pebblora
     </message>
 </context>
 <context>
+    <name>Legend</name>
+    <message>
+        <source>S: your score</source>
+        <translation>S: deine Punkte</translation>
+    </message>
+    <message>
+        <source>P: your power, 100 at the start</source>
+        <translation>P: deine Kraft, 100 zu Beginn</translation>
+    </message>
+    <message>
+        <source>A lost grey ball costs 1 power</source>
+        <translation>Eine verlorene graue Kugel kostet 1 Kraft</translation>
+    </message>
+    <message>
+        <source>At 0 power the game is over</source>
+        <translation>Bei 0 Kraft ist das Spiel aus</translation>
+    </message>
+    <message>
+        <source>HS, on the title screen: the high score</source>
+        <translation>HS, auf dem Titelbildschirm: die Höchstpunktzahl</translation>
+    </message>
+    <message>
+        <source>A path of bricks leads the balls to a tube</source>
+        <translation>Ein Weg aus Ziegeln führt die Kugeln in ein Rohr</translation>
+    </message>
+    <message>
+        <source>A new game begins</source>
+        <translation>Ein neues Spiel beginnt</translation>
+    </message>
+    <message>
+        <source>A blue ball went into a tube: +300</source>
+        <translation>Eine blaue Kugel ist in ein Rohr gefallen: +300</translation>
+    </message>
+    <message>
+        <source>A bird went into a tube: +100 and 3 power</source>
+        <translation>Ein Vogel ist in ein Rohr gefallen: +100 und 3 Kraft</translation>
+    </message>
+    <message>
+        <source>Grey ball: steer it into a tube, +10</source>
+        <translation>Graue Kugel: lenke sie in ein Rohr, +10</translation>
+    </message>
+    <message>
+        <source>Red ball: breaks armour and spikes</source>
+        <translation>Rote Kugel: durchbricht Panzerung und Stacheln</translation>
+    </message>
+    <message>
+        <source>Blue ball: breaks bricks too; tube +300</source>
+        <translation>Blaue Kugel: durchbricht auch Ziegel; Rohr +300</translation>
+    </message>
+    <message>
+        <source>Bird: like red; tube +100 and power +3</source>
+        <translation>Vogel: wie Rot; Rohr +100 und Kraft +3</translation>
+    </message>
+    <message>
+        <source>Tube: takes 10 balls, then it is gone</source>
+        <translation>Rohr: nimmt 10 Kugeln auf, dann verschwindet es</translation>
+    </message>
+    <message>
+        <source>Tube with room for one more ball</source>
+        <translation>Rohr mit Platz für eine letzte Kugel</translation>
+    </message>
+    <message>
+        <source>Brick: click or drag to build or clear</source>
+        <translation>Ziegel: klicken oder ziehen, um zu bauen oder zu räumen</translation>
+    </message>
+    <message>
+        <source>Wall: the sides of the field</source>
+        <translation>Mauer: die Seiten des Felds</translation>
+    </message>
+    <message>
+        <source>Armour: walls in tubes later in a game</source>
+        <translation>Panzerung: Wände um Rohre, später im Spiel</translation>
+    </message>
+    <message>
+        <source>Spikes: take a grey ball and 1 power</source>
+        <translation>Stacheln: nehmen eine graue Kugel und 1 Kraft</translation>
+    </message>
+    <message>
+        <source>Apple: the ball turns red</source>
+        <translation>Apfel: die Kugel wird rot</translation>
+    </message>
+    <message>
+        <source>Capsule: the ball turns blue</source>
+        <translation>Kapsel: die Kugel wird blau</translation>
+    </message>
+    <message>
+        <source>Diamond: +50</source>
+        <translation>Diamant: +50</translation>
+    </message>
+    <message>
+        <source>Heart: +10 power</source>
+        <translation>Herz: +10 Kraft</translation>
+    </message>
+    <message>
+        <source>Egg: five birds drop in</source>
+        <translation>Ei: fünf Vögel fallen herein</translation>
+    </message>
+    <message>
+        <source>Star: +50 and a burst of 30 balls</source>
+        <translation>Stern: +50 und ein Schwall von 30 Kugeln</translation>
+    </message>
+    <message>
+        <source>Digger: tunnels through your bricks</source>
+        <translation>Gräber: gräbt sich durch deine Ziegel</translation>
+    </message>
+    <message>
+        <source>Digger from 12 tubes on: drops spikes</source>
+        <translation>Gräber ab 12 Rohren: lässt Stacheln fallen</translation>
+    </message>
+    <message>
+        <source>Digger from 24 tubes on: more spikes</source>
+        <translation>Gräber ab 24 Rohren: mehr Stacheln</translation>
+    </message>
+    <message>
+        <source>Digger from 36 tubes on: most spikes</source>
+        <translation>Gräber ab 36 Rohren: die meisten Stacheln</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>the game could not start</source>

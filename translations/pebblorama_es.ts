@@ -414,6 +414,125 @@ La configuración y el récord se guardan en un pequeño fichero; véase pebblor
     </message>
 </context>
 <context>
+    <name>Legend</name>
+    <message>
+        <source>S: your score</source>
+        <translation>S: tu puntuación</translation>
+    </message>
+    <message>
+        <source>P: your power, 100 at the start</source>
+        <translation>P: tu energía, 100 al empezar</translation>
+    </message>
+    <message>
+        <source>A lost grey ball costs 1 power</source>
+        <translation>Una bola gris perdida cuesta 1 de energía</translation>
+    </message>
+    <message>
+        <source>At 0 power the game is over</source>
+        <translation>Con 0 de energía, la partida termina</translation>
+    </message>
+    <message>
+        <source>HS, on the title screen: the high score</source>
+        <translation>HS, en la pantalla de título: el récord</translation>
+    </message>
+    <message>
+        <source>A path of bricks leads the balls to a tube</source>
+        <translation>Un camino de ladrillos lleva las bolas a un tubo</translation>
+    </message>
+    <message>
+        <source>A new game begins</source>
+        <translation>Empieza una partida nueva</translation>
+    </message>
+    <message>
+        <source>A blue ball went into a tube: +300</source>
+        <translation>Una bola azul entró en un tubo: +300</translation>
+    </message>
+    <message>
+        <source>A bird went into a tube: +100 and 3 power</source>
+        <translation>Un pájaro entró en un tubo: +100 y 3 de energía</translation>
+    </message>
+    <message>
+        <source>Grey ball: steer it into a tube, +10</source>
+        <translation>Bola gris: llévala a un tubo, +10</translation>
+    </message>
+    <message>
+        <source>Red ball: breaks armour and spikes</source>
+        <translation>Bola roja: rompe blindaje y pinchos</translation>
+    </message>
+    <message>
+        <source>Blue ball: breaks bricks too; tube +300</source>
+        <translation>Bola azul: rompe también ladrillos; tubo +300</translation>
+    </message>
+    <message>
+        <source>Bird: like red; tube +100 and power +3</source>
+        <translation>Pájaro: como la roja; tubo +100 y energía +3</translation>
+    </message>
+    <message>
+        <source>Tube: takes 10 balls, then it is gone</source>
+        <translation>Tubo: recibe 10 bolas y luego desaparece</translation>
+    </message>
+    <message>
+        <source>Tube with room for one more ball</source>
+        <translation>Tubo con sitio para una bola más</translation>
+    </message>
+    <message>
+        <source>Brick: click or drag to build or clear</source>
+        <translation>Ladrillo: clic o arrastre para poner o quitar</translation>
+    </message>
+    <message>
+        <source>Wall: the sides of the field</source>
+        <translation>Muro: los lados del campo</translation>
+    </message>
+    <message>
+        <source>Armour: walls in tubes later in a game</source>
+        <translation>Blindaje: muros en tubos, más adelante en la partida</translation>
+    </message>
+    <message>
+        <source>Spikes: take a grey ball and 1 power</source>
+        <translation>Pinchos: se llevan una bola gris y 1 de energía</translation>
+    </message>
+    <message>
+        <source>Apple: the ball turns red</source>
+        <translation>Manzana: la bola se vuelve roja</translation>
+    </message>
+    <message>
+        <source>Capsule: the ball turns blue</source>
+        <translation>Cápsula: la bola se vuelve azul</translation>
+    </message>
+    <message>
+        <source>Diamond: +50</source>
+        <translation>Diamante: +50</translation>
+    </message>
+    <message>
+        <source>Heart: +10 power</source>
+        <translation>Corazón: +10 de energía</translation>
+    </message>
+    <message>
+        <source>Egg: five birds drop in</source>
+        <translation>Huevo: caen cinco pájaros</translation>
+    </message>
+    <message>
+        <source>Star: +50 and a burst of 30 balls</source>
+        <translation>Estrella: +50 y una ráfaga de 30 bolas</translation>
+    </message>
+    <message>
+        <source>Digger: tunnels through your bricks</source>
+        <translation>Excavador: perfora tus ladrillos</translation>
+    </message>
+    <message>
+        <source>Digger from 12 tubes on: drops spikes</source>
+        <translation>Excavador desde 12 tubos: suelta pinchos</translation>
+    </message>
+    <message>
+        <source>Digger from 24 tubes on: more spikes</source>
+        <translation>Excavador desde 24 tubos: más pinchos</translation>
+    </message>
+    <message>
+        <source>Digger from 36 tubes on: most spikes</source>
+        <translation>Excavador desde 36 tubos: aún más pinchos</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>the game could not start</source>

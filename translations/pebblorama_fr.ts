@@ -414,6 +414,125 @@ Les réglages et le record sont conservés dans un petit fichier ; voir pebblora
     </message>
 </context>
 <context>
+    <name>Legend</name>
+    <message>
+        <source>S: your score</source>
+        <translation>S : votre score</translation>
+    </message>
+    <message>
+        <source>P: your power, 100 at the start</source>
+        <translation>P : votre énergie, 100 au départ</translation>
+    </message>
+    <message>
+        <source>A lost grey ball costs 1 power</source>
+        <translation>Une bille grise perdue coûte 1 d’énergie</translation>
+    </message>
+    <message>
+        <source>At 0 power the game is over</source>
+        <translation>À 0 d’énergie, la partie est finie</translation>
+    </message>
+    <message>
+        <source>HS, on the title screen: the high score</source>
+        <translation>HS, sur l’écran titre : le record</translation>
+    </message>
+    <message>
+        <source>A path of bricks leads the balls to a tube</source>
+        <translation>Un chemin de briques mène les billes à un tube</translation>
+    </message>
+    <message>
+        <source>A new game begins</source>
+        <translation>Une nouvelle partie commence</translation>
+    </message>
+    <message>
+        <source>A blue ball went into a tube: +300</source>
+        <translation>Une bille bleue est entrée dans un tube : +300</translation>
+    </message>
+    <message>
+        <source>A bird went into a tube: +100 and 3 power</source>
+        <translation>Un oiseau est entré dans un tube : +100 et 3 d’énergie</translation>
+    </message>
+    <message>
+        <source>Grey ball: steer it into a tube, +10</source>
+        <translation>Bille grise : guidez-la dans un tube, +10</translation>
+    </message>
+    <message>
+        <source>Red ball: breaks armour and spikes</source>
+        <translation>Bille rouge : brise le blindage et les pics</translation>
+    </message>
+    <message>
+        <source>Blue ball: breaks bricks too; tube +300</source>
+        <translation>Bille bleue : brise aussi les briques ; tube +300</translation>
+    </message>
+    <message>
+        <source>Bird: like red; tube +100 and power +3</source>
+        <translation>Oiseau : comme la rouge ; tube +100 et énergie +3</translation>
+    </message>
+    <message>
+        <source>Tube: takes 10 balls, then it is gone</source>
+        <translation>Tube : reçoit 10 billes, puis disparaît</translation>
+    </message>
+    <message>
+        <source>Tube with room for one more ball</source>
+        <translation>Tube avec de la place pour une dernière bille</translation>
+    </message>
+    <message>
+        <source>Brick: click or drag to build or clear</source>
+        <translation>Brique : cliquez ou glissez pour construire ou effacer</translation>
+    </message>
+    <message>
+        <source>Wall: the sides of the field</source>
+        <translation>Mur : les côtés du terrain</translation>
+    </message>
+    <message>
+        <source>Armour: walls in tubes later in a game</source>
+        <translation>Blindage : murs autour des tubes, plus tard dans la partie</translation>
+    </message>
+    <message>
+        <source>Spikes: take a grey ball and 1 power</source>
+        <translation>Pics : prennent une bille grise et 1 d’énergie</translation>
+    </message>
+    <message>
+        <source>Apple: the ball turns red</source>
+        <translation>Pomme : la bille devient rouge</translation>
+    </message>
+    <message>
+        <source>Capsule: the ball turns blue</source>
+        <translation>Capsule : la bille devient bleue</translation>
+    </message>
+    <message>
+        <source>Diamond: +50</source>
+        <translation>Diamant : +50</translation>
+    </message>
+    <message>
+        <source>Heart: +10 power</source>
+        <translation>Cœur : +10 d’énergie</translation>
+    </message>
+    <message>
+        <source>Egg: five birds drop in</source>
+        <translation>Œuf : cinq oiseaux tombent</translation>
+    </message>
+    <message>
+        <source>Star: +50 and a burst of 30 balls</source>
+        <translation>Étoile : +50 et une salve de 30 billes</translation>
+    </message>
+    <message>
+        <source>Digger: tunnels through your bricks</source>
+        <translation>Creuseur : perce vos briques</translation>
+    </message>
+    <message>
+        <source>Digger from 12 tubes on: drops spikes</source>
+        <translation>Creuseur dès 12 tubes : lâche des pics</translation>
+    </message>
+    <message>
+        <source>Digger from 24 tubes on: more spikes</source>
+        <translation>Creuseur dès 24 tubes : plus de pics</translation>
+    </message>
+    <message>
+        <source>Digger from 36 tubes on: most spikes</source>
+        <translation>Creuseur dès 36 tubes : encore plus de pics</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>the game could not start</source>

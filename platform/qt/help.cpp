@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +15,56 @@
 
 #include "platform/help.h"
 #include "platform/qt/peers.h"
+
+namespace {
+
+// The picture with each of the page's words set over its English ones in the desktop's font, as
+// large as the game's glyphs where they fit, on two lines or smaller where they would not. The
+// picture is on black and its letters are the game font's colour.
+QPixmap Picture(const THelpPage& page)
+{
+    QImage image = QImage(QString::fromStdString(":/" + page.Picture)).convertToFormat(QImage::Format_RGB32);
+    if (page.Words.empty() || image.isNull())
+        return QPixmap::fromImage(image);
+    const QRect whole = image.rect();
+    // The ink: the brightest pixel of the first line's English words, if it is bright at all.
+    QColor ink = Qt::white;
+    const THelpWords& first = page.Words.front();
+    const QRect sample = QRect(first.Left, first.Top, first.Width, first.Height) & whole;
+    int brightest = 127;
+    for (int y = sample.top(); y <= sample.bottom(); ++y)
+        for (int x = sample.left(); x <= sample.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGray(p) > brightest) {
+                brightest = qGray(p);
+                ink = QColor(p);
+            }
+        }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(ink);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    for (const THelpWords& w : page.Words) {
+        const QRect room = QRect(w.Left, w.Top, w.Width, w.Height) & whole;
+        if (room.isEmpty())
+            continue;
+        painter.setClipRect(room);
+        painter.fillRect(room, Qt::black);
+        const QString text = QString::fromStdString(w.Text);
+        QFont font = QApplication::font();
+        font.setBold(true);
+        for (int size = 20; size >= 8; --size) {
+            font.setPixelSize(size);
+            if (room.contains(QFontMetrics(font).boundingRect(room, flags, text)))
+                break;
+        }
+        painter.setFont(font);
+        painter.drawText(room, flags, text);
+    }
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
 
 void ShowHelp(const THelpPage& page)
 {
@@ -33,7 +84,7 @@ void ShowHelp(const THelpPage& page)
         column->addWidget(paragraph);
     }
     auto* picture = new QLabel(inside);
-    picture->setPixmap(QPixmap(QString::fromStdString(":/" + page.Picture)));
+    picture->setPixmap(Picture(page));
     column->addWidget(picture, 0, Qt::AlignHCenter);
     column->addStretch();
     scroller->setWidget(inside);

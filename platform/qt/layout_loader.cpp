@@ -1,9 +1,12 @@
 // The layout loader: builds a form's components, menu and look from its layout resource.
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 #include "core/texts.h"
 #include "platform/layout.h"
@@ -31,6 +34,8 @@ struct TLayoutLoader {
     TForm& form;
     const THandlerResolver& handlers;
     std::string source;
+    // The labels and buttons whose captions the player's language changed.
+    std::vector<TControl*> translated = {};
 
     [[noreturn]] void Fail(const TLayoutValue& v, const std::string& what) const
     {
@@ -144,14 +149,67 @@ struct TLayoutLoader {
                 Fail(*activeValue, "no control " + activeValue->Text);
         }
         ApplyLook(w);
+        const int wider = FitTranslated();
         if (!bounds.empty()) {
             w->move(bounds[0], bounds[1]);
             // Design bounds are the outer size; the client area is what the menu bar leaves.
             const int bar = w->bar ? w->bar->sizeHint().height() : 0;
-            form.SetClientWidth(bounds[2]);
+            form.SetClientWidth(bounds[2] + wider);
             form.SetClientHeight(std::max(0, bounds[3] - bar));
         }
         SetTabOrder();
+    }
+
+    // The layouts are laid out for English. A translated caption wider than its room widens its
+    // column (the controls with its left edge) and moves whatever lies right of the column as far;
+    // returns how much wider the form must be. Captions that fit, and English, stay as laid out.
+    // The width a caption needs: a label's text, a button's with the style's margins (its size
+    // hint asks for a width the layouts never gave a button).
+    static int Needed(const QWidget* w)
+    {
+        if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            const QStyle* style = b->style();
+            return b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) +
+                   2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                        style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+        }
+        return w->sizeHint().width();
+    }
+
+    int FitTranslated()
+    {
+        struct Column {
+            int right = 0, needed = 0;
+        };
+        std::map<int, Column> columns;  // by left edge
+        std::vector<TControl*> controls;
+        for (TComponent* c : form.Components())
+            if (auto* control = dynamic_cast<TControl*>(c); control && control->Peer())
+                controls.push_back(control);
+        int rightmost = 0;
+        for (const TControl* c : controls)
+            rightmost = std::max(rightmost, c->Left() + c->Width());
+        for (const TControl* c : translated) {
+            Column& col = columns[c->Left()];
+            col.right = std::max(col.right, c->Left() + c->Width());
+            col.needed = std::max(col.needed, c->Left() + Needed(c->Peer()->widget));
+        }
+        // From the right, so that each column's edge is still where the layout put it.
+        for (auto it = columns.rbegin(); it != columns.rend(); ++it) {
+            const int left = it->first, grow = it->second.needed - it->second.right;
+            if (grow <= 0)
+                continue;
+            for (TControl* c : controls) {
+                if (c->Left() >= it->second.right)
+                    c->SetBounds(c->Left() + grow, c->Top(), c->Width(), c->Height());
+                else if (c->Left() == left)
+                    c->SetWidth(std::max(c->Width(), it->second.needed - left));
+            }
+        }
+        int now = 0;
+        for (const TControl* c : controls)
+            now = std::max(now, c->Left() + c->Width());
+        return std::max(0, now - rightmost);
     }
 
     void ApplyLook(TFormWindow* w) const
@@ -366,13 +424,21 @@ struct TLayoutLoader {
         return item;
     }
 
+    template <class C>
+    void Caption(C* c, const TLayoutValue& v)
+    {
+        c->SetCaption(Text(v));
+        if (Text(v) != String(v))
+            translated.push_back(c);
+    }
+
     TComponent* MakeLabel(const TLayoutNode& node)
     {
         auto* l = new TLabel(&form);
         l->Name = node.Name;
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
             if (key == "Caption")
-                l->SetCaption(Text(v));
+                Caption(l, v);
             else
                 return ControlProperty(l, key, v);
             return true;
@@ -386,7 +452,7 @@ struct TLayoutLoader {
         b->Name = node.Name;
         Each(node, [&](const std::string& key, const TLayoutValue& v) {
             if (key == "Caption")
-                b->SetCaption(Text(v));
+                Caption(b, v);
             else if (key == "TabOrder")
                 b->TabOrder = static_cast<int>(Int(v));
             else if (key == "OnClick")

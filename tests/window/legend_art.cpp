@@ -11,9 +11,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "app/legend_words.h"
 #include "tests/support/game_scene.h"
 #include "tools/sheetgen/art.h"
 
@@ -75,6 +77,47 @@ TEST(HowToPlay, CommittedPictureIsWhatTheSheetAndTheLegendMake)
         ASSERT_TRUE(std::equal(committed.constScanLine(y), committed.constScanLine(y) + made.width * 3,
                                &made.rgb[static_cast<std::size_t>(y) * made.width * 3]))
             << png << " row " << y << "; regenerate with the how-to-play target";
+}
+
+// The table the help window sets the lines in another language by is the legend's, and each
+// line's room holds its English words and no sprite or piece of field.
+TEST(HowToPlay, TheCommittedWordsTableIsTheLegendsAndHoldsOnlyWords)
+{
+    const auto entries = Legend();
+    const auto areas = sheetgen::LegendWordAreas(entries);
+    ASSERT_EQ(LegendWords.size(), areas.size()) << "regenerate app/legend_words.cpp with the how-to-play target";
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const auto& a = areas[i];
+        const TLegendWords& w = LegendWords[i];
+        EXPECT_EQ(std::tie(w.Left, w.Top, w.Width, w.Height), std::tie(a.left, a.top, a.width, a.height)) << a.text;
+        EXPECT_EQ(std::string(w.Text), a.text) << "regenerate app/legend_words.cpp with the how-to-play target";
+    }
+    // Sprites and rows, drawn alone, paint nothing inside any line's room; the words, alone,
+    // nothing outside.
+    std::vector<sheetgen::LegendEntry> blank = entries;
+    for (auto& e : blank)
+        if (e.kind != sheetgen::LegendEntry::Row) e.text = std::string(e.text.size(), ' ');
+    const sheetgen::Picture full = sheetgen::RenderLegend(CommittedSheet(), entries);
+    const sheetgen::Picture bare = sheetgen::RenderLegend(CommittedSheet(), blank);
+    ASSERT_EQ(std::tie(full.width, full.height), std::tie(bare.width, bare.height));
+    const auto inRoom = [&areas](int x, int y) {
+        return std::any_of(areas.begin(), areas.end(), [x, y](const sheetgen::LegendWords& a) {
+            return x >= a.left && x < a.left + a.width && y >= a.top && y < a.top + a.height;
+        });
+    };
+    int wordPixels = 0;
+    for (int y = 0; y < full.height; ++y)
+        for (int x = 0; x < full.width; ++x) {
+            const std::size_t o = (static_cast<std::size_t>(y) * full.width + x) * 3;
+            const bool bareBlack = bare.rgb[o] == 0 && bare.rgb[o + 1] == 0 && bare.rgb[o + 2] == 0;
+            if (inRoom(x, y)) {
+                ASSERT_TRUE(bareBlack) << "a sprite or a piece of field in a line's room at " << x << "," << y;
+                wordPixels += full.rgb[o] || full.rgb[o + 1] || full.rgb[o + 2];
+            } else {
+                ASSERT_TRUE(std::equal(&full.rgb[o], &full.rgb[o] + 3, &bare.rgb[o])) << "words outside their room at " << x << "," << y;
+            }
+        }
+    EXPECT_GT(wordPixels, 0);
 }
 
 // The sheet cells the game draws in play, by the rules of the sheet's layout.

@@ -12,12 +12,15 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
 
+#include "app/legend_words.h"
 #include "core/state.h"
 #include "field/new_game.h"
+#include "platform/language.h"
 #include "tests/window/window_peers.h"
 #include "version.h"
 
@@ -168,6 +171,69 @@ TEST(HelpMenu, HowToPlayShowsTheTextAndThePictureAndEscClosesIt)
                   QTest::keyClick(help, Qt::Key_Escape);
               });
     ExpectGoingOn(moPlay);
+}
+
+// The game's font has no letters beyond ASCII: under German each line of the legend is set anew
+// in the desktop's font, within its room; sprites and the field's pieces are the English
+// picture's, pixel for pixel.
+TEST(HelpMenu, UnderGermanTheLegendsLinesAreSetInTheDesktopsFont)
+{
+    struct German {
+        std::string saved;
+        bool had;
+        German() : had(std::getenv("LANGUAGE") != nullptr)
+        {
+            if (had)
+                saved = std::getenv("LANGUAGE");
+            setenv("LANGUAGE", "de", 1);
+        }
+        ~German()
+        {
+            ChooseLanguage("en");
+            if (had)
+                setenv("LANGUAGE", saved.c_str(), 1);
+            else
+                unsetenv("LANGUAGE");
+        }
+    } german;
+    ASSERT_EQ(ChooseLanguage(LanguageFromEnvironment()), "de");
+    MakeForm();
+    ShowMain();
+    const QImage english =
+        QImage(QString(PEBBLORAMA_SOURCE_DIR) + "/docs/how-to-play.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(english.isNull());
+    ASSERT_FALSE(LegendWords.empty());
+    QImage shown;
+    WithModal([] { Action(Form1->HowToPlay1)->trigger(); },
+              [&](QWidget* help) {
+                  EXPECT_EQ(help->windowTitle(), "Pebblorama - Spielanleitung");
+                  for (const QLabel* l : help->findChildren<QLabel*>())
+                      if (!l->pixmap().isNull())
+                          shown = l->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+                  QTest::keyClick(help, Qt::Key_Escape);
+              });
+    ASSERT_EQ(shown.size(), english.size());
+    QImage outside = english;  // the rooms blacked out in both, then the rest compared
+    QImage shownOutside = shown;
+    for (const TLegendWords& w : LegendWords) {
+        const QRect room(w.Left, w.Top, w.Width, w.Height);
+        ASSERT_TRUE(english.rect().contains(room)) << w.Text;
+        // The English glyphs are cleared: most of their pixels differ now.
+        int ink = 0, englishInk = 0, kept = 0;
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            for (int x = room.left(); x <= room.right(); ++x) {
+                ink += qGray(shown.pixel(x, y)) > 96;
+                if (qGray(english.pixel(x, y)) > 96) {
+                    ++englishInk;
+                    kept += shown.pixel(x, y) == english.pixel(x, y);
+                }
+                outside.setPixel(x, y, 0);
+                shownOutside.setPixel(x, y, 0);
+            }
+        EXPECT_GT(ink, 20) << "no words set for: " << w.Text;
+        EXPECT_LT(kept * 2, englishInk) << "still the English words: " << w.Text;
+    }
+    EXPECT_EQ(shownOutside, outside) << "a sprite or a piece of field changed";
 }
 
 TEST(HelpMenu, AboutNamesTheVersionTheLicenceAndTheGame)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QWidget>
 
 #include <cstdlib>
 #include <map>
@@ -14,6 +16,7 @@
 #include "core/seams.h"
 #include "core/texts.h"
 #include "platform/language.h"
+#include "platform/qt/peers.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -75,6 +78,44 @@ TEST_F(German, TheDialogsLabelsHintsAndMessageReadInGerman)
         FrmOption->Button1->Click();
     });
     EXPECT_EQ(shown, std::vector<std::string>{"Bitte starte neu, um die Größe zu ändern."});
+}
+
+// The options dialog is laid out for English: in every language each label and button holds its
+// whole caption, and no label reaches the control beside it; English stays as laid out.
+TEST(Language, TheDialogsCaptionsFitInEveryLanguage)
+{
+    const auto widget = [](const TControl* c) { return c->Peer()->widget.data(); };
+    for (const std::string& lang : {std::string("en"), std::string("de"), std::string("fr"), std::string("es")}) {
+        ChooseLanguage(lang);
+        MakeForm();
+        const struct {
+            TControl* caption;
+            TControl* beside;  // null: none
+        } rows[] = {{FrmOption->Label1, FrmOption->EdtWait},   {FrmOption->Label2, FrmOption->EdtSizeX},
+                    {FrmOption->Label5, FrmOption->EdtTutu},   {FrmOption->Label3, FrmOption->EdtSizeY},
+                    {FrmOption->Label4, nullptr},              {FrmOption->Button1, FrmOption->Button2},
+                    {FrmOption->Button2, nullptr}};
+        const QRect client(0, 0, FrmOption->ClientWidth(), FrmOption->ClientHeight());
+        for (const auto& r : rows) {
+            const QWidget* w = widget(r.caption);
+            const auto* button = qobject_cast<const QPushButton*>(w);
+            const int text = button ? w->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 8
+                                    : w->sizeHint().width();
+            EXPECT_GE(w->width(), text) << lang << " " << r.caption->Name << " is cut";
+            EXPECT_TRUE(client.contains(w->geometry())) << lang << " " << r.caption->Name << " leaves the dialog";
+            if (r.beside) {
+                EXPECT_LT(w->geometry().right() + 1, widget(r.beside)->geometry().left())
+                    << lang << " " << r.caption->Name << " touches " << r.beside->Name;
+            }
+        }
+        if (lang == "en") {
+            EXPECT_EQ(widget(FrmOption->Label2)->geometry(), QRect(16, 48, 26, 15));
+            EXPECT_EQ(widget(FrmOption->EdtSizeY)->geometry(), QRect(128, 44, 57, 23));
+            EXPECT_EQ(FrmOption->ClientWidth(), 218);
+        }
+        ResetWorld();
+    }
+    ChooseLanguage("en");
 }
 
 // Qt's own texts (the message boxes' buttons) follow the language too.

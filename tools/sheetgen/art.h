@@ -396,18 +396,22 @@ inline std::vector<LegendEntry> ReadLegend(const ArtFile& f)
     return entries;
 }
 
-// Item after item from the top: a sprite at LegendScale times its size, then its text with the
-// font's glyphs as they are in the sheet (rows 2 to 9, column code & 15), LegendAdvance apart;
-// a row's cells at their own size; a note's text as a sprite's, from the left margin. On black.
-inline Picture RenderLegend(const Sheet& sheet, const std::vector<LegendEntry>& entries)
+// Where each item stands: item after item from the top, a sprite at LegendScale times its size,
+// then its text LegendAdvance a glyph; a row's cells at their own size; a note's text from the
+// left margin.
+struct LegendLayout {
+    int width = 0, height = 0;
+    std::vector<int> tops;  // each entry's top
+};
+
+inline LegendLayout LayOutLegend(const std::vector<LegendEntry>& entries)
 {
     const int sprite = Cell * LegendScale, textLeft = LegendMargin + sprite + LegendGap;
-    const auto height = [sprite](const LegendEntry& e) { return e.kind == LegendEntry::Sprite ? sprite : Cell; };
     // A row or a note that follows one of its kind joins it; any other item stands apart.
     const auto joins = [&entries](std::size_t i) {
         return i > 0 && entries[i].kind != LegendEntry::Sprite && entries[i].kind == entries[i - 1].kind;
     };
-    Picture out;
+    LegendLayout out;
     out.height = LegendMargin;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const LegendEntry& e = entries[i];
@@ -415,9 +419,46 @@ inline Picture RenderLegend(const Sheet& sheet, const std::vector<LegendEntry>& 
                           : e.kind == LegendEntry::Note ? LegendMargin + static_cast<int>(e.text.size()) * LegendAdvance
                                                         : LegendMargin + static_cast<int>(e.cells.size()) * Cell;
         out.width = std::max(out.width, right + LegendMargin);
-        out.height += (i > 0 && !joins(i) ? LegendGap : 0) + height(e);
+        out.height += i > 0 && !joins(i) ? LegendGap : 0;
+        out.tops.push_back(out.height);
+        out.height += e.kind == LegendEntry::Sprite ? sprite : Cell;
     }
     out.height += LegendMargin;
+    return out;
+}
+
+// The room a sprite's or a note's words may take in the picture, as a translation set in
+// another font needs it: right of the sprite as tall as the sprite, or the note's line, out to
+// the right margin. Rows are the field as the game draws it and have none.
+struct LegendWords {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::string text;
+};
+
+inline std::vector<LegendWords> LegendWordAreas(const std::vector<LegendEntry>& entries)
+{
+    const LegendLayout layout = LayOutLegend(entries);
+    const int sprite = Cell * LegendScale, textLeft = LegendMargin + sprite + LegendGap;
+    std::vector<LegendWords> out;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& e = entries[i];
+        const int top = layout.tops[i];
+        if (e.kind == LegendEntry::Sprite)
+            out.push_back({textLeft, top, layout.width - LegendMargin - textLeft, sprite, e.text});
+        else if (e.kind == LegendEntry::Note)
+            out.push_back({LegendMargin, top, layout.width - 2 * LegendMargin, Cell, e.text});
+    }
+    return out;
+}
+
+// The font's glyphs as they are in the sheet (rows 2 to 9, column code & 15). On black.
+inline Picture RenderLegend(const Sheet& sheet, const std::vector<LegendEntry>& entries)
+{
+    const int sprite = Cell * LegendScale, textLeft = LegendMargin + sprite + LegendGap;
+    const LegendLayout layout = LayOutLegend(entries);
+    Picture out;
+    out.width = layout.width;
+    out.height = layout.height;
     out.rgb.assign(static_cast<std::size_t>(out.width) * out.height * 3, 0);
     auto put = [&out](int x, int y, const std::array<std::uint8_t, 3>& p) {
         std::copy(p.begin(), p.end(), out.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * out.width + x) * 3);
@@ -432,10 +473,9 @@ inline Picture RenderLegend(const Sheet& sheet, const std::vector<LegendEntry>& 
                         sheet.Pixel(col * Cell + margin + x, row * Cell + y));
         }
     };
-    int top = LegendMargin;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const LegendEntry& e = entries[i];
-        if (i > 0 && !joins(i)) top += LegendGap;
+        const int top = layout.tops[i];
         if (e.kind == LegendEntry::Sprite) {
             for (int y = 0; y < sprite; ++y)
                 for (int x = 0; x < sprite; ++x)
@@ -453,7 +493,6 @@ inline Picture RenderLegend(const Sheet& sheet, const std::vector<LegendEntry>& 
                         put(LegendMargin + static_cast<int>(k) * Cell + x, top + y, sheet.Pixel(col * Cell + x, row * Cell + y));
             }
         }
-        top += height(e);
     }
     return out;
 }

@@ -18,7 +18,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: pebblorama-sheetgen ART_DIR OUT.png\n"
                  "       pebblorama-sheetgen --icon ICON.txt SIZE OUT.png\n"
-                 "       pebblorama-sheetgen --legend SHEET.png LEGEND.txt OUT.png\n"
+                 "       pebblorama-sheetgen --legend SHEET.png LEGEND.txt OUT.png [WORDS.cpp]\n"
                  "       pebblorama-sheetgen --text SHEET.png OUT.png LINE...\n");
     return 2;
 }
@@ -65,7 +65,28 @@ int IconPng(const char* artPath, const char* sizeText, const char* out)
     return 0;
 }
 
-int Legend(const char* sheetPath, const char* legendPath, const char* out)
+// The table app/legend_words.cpp: where each line's words stand, for lupdate and the help window.
+bool WriteWords(const std::vector<sheetgen::LegendWords>& words, const char* out)
+{
+    std::ofstream file(out, std::ios::binary);
+    file << "// Written by the how-to-play target from docs/how-to-play.txt with docs/how-to-play.png: where\n"
+            "// each line of the legend stands in the picture, for the help window to set it in another language.\n"
+            "#include \"app/legend_words.h\"\n\n"
+            "const std::vector<TLegendWords> LegendWords = {\n";
+    for (const auto& w : words) {
+        std::string text;
+        for (const char c : w.text) {
+            if (c == '"' || c == '\\') text += '\\';
+            text += c;
+        }
+        file << "    {" << w.left << ", " << w.top << ", " << w.width << ", " << w.height << ", QT_TRANSLATE_NOOP(\"Legend\", \""
+             << text << "\")},\n";
+    }
+    file << "};\n";
+    return static_cast<bool>(file.flush());
+}
+
+int Legend(const char* sheetPath, const char* legendPath, const char* out, const char* wordsOut)
 {
     const QImage img = QImage(QString::fromLocal8Bit(sheetPath)).convertToFormat(QImage::Format_RGB888);
     if (img.size() != QSize(sheetgen::Width, sheetgen::Height)) {
@@ -77,12 +98,15 @@ int Legend(const char* sheetPath, const char* legendPath, const char* out)
     for (int y = 0; y < sheetgen::Height; ++y)
         std::copy_n(img.constScanLine(y), sheetgen::Width * 3, &sheet.rgb[static_cast<std::size_t>(y) * sheetgen::Width * 3]);
     sheetgen::Picture picture;
+    std::vector<sheetgen::LegendWords> words;
     try {
         std::ifstream in(legendPath, std::ios::binary);
         if (!in) throw sheetgen::ArtError(std::string(legendPath) + ": cannot read");
         std::ostringstream text;
         text << in.rdbuf();
-        picture = sheetgen::RenderLegend(sheet, sheetgen::ReadLegend({legendPath, text.str()}));
+        const auto entries = sheetgen::ReadLegend({legendPath, text.str()});
+        picture = sheetgen::RenderLegend(sheet, entries);
+        words = sheetgen::LegendWordAreas(entries);
     } catch (const sheetgen::ArtError& e) {
         std::fprintf(stderr, "pebblorama-sheetgen: %s\n", e.what());
         return 1;
@@ -90,6 +114,10 @@ int Legend(const char* sheetPath, const char* legendPath, const char* out)
     const QImage result(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
     if (!result.save(QString::fromLocal8Bit(out), "PNG")) {
         std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", out);
+        return 1;
+    }
+    if (wordsOut && !WriteWords(words, wordsOut)) {
+        std::fprintf(stderr, "pebblorama-sheetgen: cannot write %s\n", wordsOut);
         return 1;
     }
     return 0;
@@ -139,7 +167,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && argv[1][0] != '-') return Generate(argv[1], argv[2]);
     if (argc == 5 && std::string(argv[1]) == "--icon") return IconPng(argv[2], argv[3], argv[4]);
-    if (argc == 5 && std::string(argv[1]) == "--legend") return Legend(argv[2], argv[3], argv[4]);
+    if ((argc == 5 || argc == 6) && std::string(argv[1]) == "--legend")
+        return Legend(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
     if (argc >= 5 && std::string(argv[1]) == "--text")
         return Text(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
     return Usage();

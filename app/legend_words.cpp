@@ -1,0 +1,35 @@
+// Written by the how-to-play target from docs/how-to-play.txt with docs/how-to-play.png: where
+// each line of the legend stands in the picture, for the help window to set it in another language.
+#include "app/legend_words.h"
+
+const std::vector<TLegendWords> LegendWords = {
+    {12, 96, 762, 24, QT_TRANSLATE_NOOP("Legend", "S: your score")},
+    {12, 120, 762, 24, QT_TRANSLATE_NOOP("Legend", "P: your power, 100 at the start")},
+    {12, 144, 762, 24, QT_TRANSLATE_NOOP("Legend", "A lost grey ball costs 1 power")},
+    {12, 168, 762, 24, QT_TRANSLATE_NOOP("Legend", "At 0 power the game is over")},
+    {12, 240, 762, 24, QT_TRANSLATE_NOOP("Legend", "HS, on the title screen: the high score")},
+    {12, 384, 762, 24, QT_TRANSLATE_NOOP("Legend", "A path of bricks leads the balls to a tube")},
+    {12, 456, 762, 24, QT_TRANSLATE_NOOP("Legend", "A new game begins")},
+    {12, 528, 762, 24, QT_TRANSLATE_NOOP("Legend", "A blue ball went into a tube: +300")},
+    {12, 600, 762, 24, QT_TRANSLATE_NOOP("Legend", "A bird went into a tube: +100 and 3 power")},
+    {72, 636, 702, 48, QT_TRANSLATE_NOOP("Legend", "Grey ball: steer it into a tube, +10")},
+    {72, 696, 702, 48, QT_TRANSLATE_NOOP("Legend", "Red ball: breaks armour and spikes")},
+    {72, 756, 702, 48, QT_TRANSLATE_NOOP("Legend", "Blue ball: breaks bricks too; tube +300")},
+    {72, 816, 702, 48, QT_TRANSLATE_NOOP("Legend", "Bird: like red; tube +100 and power +3")},
+    {72, 876, 702, 48, QT_TRANSLATE_NOOP("Legend", "Tube: takes 10 balls, then it is gone")},
+    {72, 936, 702, 48, QT_TRANSLATE_NOOP("Legend", "Tube with room for one more ball")},
+    {72, 996, 702, 48, QT_TRANSLATE_NOOP("Legend", "Brick: click or drag to build or clear")},
+    {72, 1056, 702, 48, QT_TRANSLATE_NOOP("Legend", "Wall: the sides of the field")},
+    {72, 1116, 702, 48, QT_TRANSLATE_NOOP("Legend", "Armour: walls in tubes later in a game")},
+    {72, 1176, 702, 48, QT_TRANSLATE_NOOP("Legend", "Spikes: take a grey ball and 1 power")},
+    {72, 1236, 702, 48, QT_TRANSLATE_NOOP("Legend", "Apple: the ball turns red")},
+    {72, 1296, 702, 48, QT_TRANSLATE_NOOP("Legend", "Capsule: the ball turns blue")},
+    {72, 1356, 702, 48, QT_TRANSLATE_NOOP("Legend", "Diamond: +50")},
+    {72, 1416, 702, 48, QT_TRANSLATE_NOOP("Legend", "Heart: +10 power")},
+    {72, 1476, 702, 48, QT_TRANSLATE_NOOP("Legend", "Egg: five birds drop in")},
+    {72, 1536, 702, 48, QT_TRANSLATE_NOOP("Legend", "Star: +50 and a burst of 30 balls")},
+    {72, 1596, 702, 48, QT_TRANSLATE_NOOP("Legend", "Digger: tunnels through your bricks")},
+    {72, 1656, 702, 48, QT_TRANSLATE_NOOP("Legend", "Digger from 12 tubes on: drops spikes")},
+    {72, 1716, 702, 48, QT_TRANSLATE_NOOP("Legend", "Digger from 24 tubes on: more spikes")},
+    {72, 1776, 702, 48, QT_TRANSLATE_NOOP("Legend", "Digger from 36 tubes on: most spikes")},
+};
