@@ -202,18 +202,7 @@ int KeyCode(const QKeyEvent* e)
     return key >= 0x01000000 ? 0x1000 | (key & 0xFFF) : key;
 }
 
-TShiftState ShiftOf(const QKeyEvent* e)
-{
-    TShiftState s;
-    const Qt::KeyboardModifiers m = e->modifiers();
-    if (m & Qt::ShiftModifier)
-        s.Bits |= ssShift;
-    if (m & Qt::ControlModifier)
-        s.Bits |= ssCtrl;
-    if (m & Qt::AltModifier)
-        s.Bits |= ssAlt;
-    return s;
-}
+TShiftState ShiftOf(const QKeyEvent* e) { return ShiftOfModifiers(e->modifiers()); }
 }  // namespace
 
 void TFormWindow::keyPressEvent(QKeyEvent* e)

@@ -23,6 +23,19 @@
 // A text of ours in the player's language (core/texts.h), as Qt takes it; lupdate reads it as TR.
 inline QString QTr(const char* context, const char* text) { return QString::fromStdString(Translate(context, text)); }
 
+// The Shift, Ctrl and Alt of a key or mouse event, as our events carry them.
+inline TShiftState ShiftOfModifiers(Qt::KeyboardModifiers m)
+{
+    TShiftState s;
+    if (m & Qt::ShiftModifier)
+        s.Bits |= ssShift;
+    if (m & Qt::ControlModifier)
+        s.Bits |= ssCtrl;
+    if (m & Qt::AltModifier)
+        s.Bits |= ssAlt;
+    return s;
+}
+
 // Owns the control's widget unless Qt deleted it already with its parent window.
 struct TControlPeer {
     explicit TControlPeer(QWidget* w) : widget(w) {}

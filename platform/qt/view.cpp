@@ -125,21 +125,14 @@ TScroller* ScrollerAround(const QWidget* w)
 namespace {
 TShiftState ShiftOf(const QMouseEvent* e)
 {
-    TShiftState s;
+    TShiftState s = ShiftOfModifiers(e->modifiers());
     const Qt::MouseButtons b = e->buttons();
-    const Qt::KeyboardModifiers m = e->modifiers();
     if (b & Qt::LeftButton)
         s.Bits |= ssLeft;
     if (b & Qt::RightButton)
         s.Bits |= ssRight;
     if (b & Qt::MiddleButton)
         s.Bits |= ssMiddle;
-    if (m & Qt::ShiftModifier)
-        s.Bits |= ssShift;
-    if (m & Qt::ControlModifier)
-        s.Bits |= ssCtrl;
-    if (m & Qt::AltModifier)
-        s.Bits |= ssAlt;
     return s;
 }
 
