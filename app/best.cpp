@@ -10,6 +10,7 @@
 #include "demo/hooks.h"
 #include "demo/kept.h"
 #include "platform/best.h"
+#include "platform/language.h"
 #include "scores/best.h"
 #include "settings/prefs.h"
 
@@ -20,12 +21,11 @@ const std::vector<int> Speeds = {1, 2, 4, 10, 100, 1000, 10000};
 
 std::string ownCaption;  // the window's own, while a game is watched
 
-// "2024-05-01 14:03" of "2024-05-01T14:03:22+02:00"; anything else as it is.
-std::string ShownWhen(const std::string& when)
+// What the caption names a kept game by while it is watched: what the table shows of it.
+std::string Shown(const std::vector<TBestEntry>& best, std::size_t row)
 {
-    if (when.size() < 16 || when[10] != 'T')
-        return when;
-    return when.substr(0, 10) + " " + when.substr(11, 5);
+    return Fill(TR("Best", "Rank %1: %2, %3"), std::to_string(row + 1), best[row].name,
+                ShownDateTime(best[row].game.when));
 }
 
 TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
@@ -36,7 +36,7 @@ TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
         const TBestEntry& e = best[i];
         std::string why;
         page.Rows.push_back({std::to_string(i + 1), e.name, ShownScore(e.game.score), std::to_string(e.game.tubes),
-                             ShownLength(e.game.playMs), ShownWhen(e.game.when), !RecordingOf(e, why).empty()});
+                             ShownLength(e.game.playMs), ShownDateTime(e.game.when), !RecordingOf(e, why).empty()});
         if (!entered.empty() && e.id == entered)
             page.Editing = static_cast<int>(i);
     }
@@ -73,15 +73,16 @@ void TForm1::ShowBest(const std::string& entered)
     StandingStill([&] { choice = ShowBestGames(page); });
     std::string why;
     if (choice.watch == TBestChoice::Entry && choice.row >= 0 && choice.row < static_cast<int>(best.size())) {
-        const std::string path = RecordingOf(best[static_cast<std::size_t>(choice.row)], why);
-        Watch(path, why, choice.speed);
+        const auto row = static_cast<std::size_t>(choice.row);
+        const std::string path = RecordingOf(best[row], why);
+        Watch(path, Shown(best, row), why, choice.speed);
     } else if (choice.watch == TBestChoice::LastGame) {
         const std::string path = LastGameRecording(why);
-        Watch(path, why, choice.speed);
+        Watch(path, TR("Best", "the last game"), why, choice.speed);
     }
 }
 
-void TForm1::Watch(const std::string& path, const std::string& why, int speed)
+void TForm1::Watch(const std::string& path, const std::string& shown, const std::string& why, int speed)
 {
     if (path.empty()) {
         ShowMessage(Fill(TR("Best", "This game cannot be watched: %1."), why));
@@ -94,7 +95,7 @@ void TForm1::Watch(const std::string& path, const std::string& why, int speed)
         Input(TInput::Reset());
     ownCaption = Caption();
     std::string error;
-    if (!StartWatching(path, speed, DemoWindow(this), error)) {
+    if (!StartWatching(path, shown, speed, DemoWindow(this), error)) {
         SetCaption(ownCaption);
         ShowMessage(Fill(TR("Best", "This game cannot be watched: %1"), error));
         return;
@@ -123,7 +124,7 @@ void TForm1::WatchLast1Click(TObject*)
 {
     std::string why;
     const std::string path = LastGameRecording(why);
-    Watch(path, why, 1);
+    Watch(path, TR("Best", "the last game"), why, 1);
 }
 
 void TForm1::StopWatching1Click(TObject*) { EndWatching(); }

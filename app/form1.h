@@ -79,8 +79,9 @@ public:
     // The best games' window with the game standing still; `entered`: the id of the entry to
     // highlight with its name ready to edit, or "". A Watch chosen there starts once it is closed.
     void ShowBest(const std::string& entered);
-    // Plays a kept game's recording in the window at `speed` times its pace, or says why not.
-    void Watch(const std::string& path, const std::string& why, int speed);
+    // Plays a kept game's recording in the window at `speed` times its pace, or says why not;
+    // the caption names it by `shown`.
+    void Watch(const std::string& path, const std::string& shown, const std::string& why, int speed);
     // Back to the title screen with the player's own settings, the menu and caption as before.
     void EndWatching();
 

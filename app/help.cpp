@@ -1,5 +1,6 @@
 // The Help menu: how to play, and about the game.
 #include <string>
+#include <string_view>
 
 #include "app/form1.h"
 #include "app/legend_words.h"
@@ -44,19 +45,35 @@ THelpPage HowToPlay()
         TR("Help", "A tube is gone once it has taken ten balls, and when fewer than two are left, new ones appear. "
                    "The more tubes a game has placed, the more often diggers come in; later in a game, some new "
                    "tubes come walled in by armour, which only red and blue balls and birds break."),
-        TR("Help", "Keys: F1 back to the title screen, O the options, P pause and resume, Esc quit. The game "
-                   "stands still while this window is open; Esc closes it."),
+        TR("Help", "The keyboard plays as well as the mouse: the arrow keys move the cell cursor, a yellow "
+                   "frame over the field, and Space is the left mouse button at the cursor: it starts a game, "
+                   "builds or clears the cell and leaves game over; Space held while the arrows move the cursor "
+                   "drags. F1 back to the title screen, O the options, P pause and resume, Esc quit."),
+        TR("Help", "The Scores menu keeps the ten best games. Best games shows them, with a chart of the last "
+                   "games under them, and plays any of them again in the window; Watch the last game plays the "
+                   "last one, and Stop watching or Esc ends it. When a game enters the table, the table opens "
+                   "as you leave game over, ready for your name: type it and press Enter."),
+        TR("Help", "The game stands still while this window is open; Esc closes it."),
     },
     "docs/how-to-play.png",
     LegendInLanguage(),
     };
 }
 
+// LICENSE names the licence and its holders in English, and lupdate cannot read it: their words
+// are here for it, and the build stops when LICENSE says other ones.
+constexpr const char* LicenceName = QT_TRANSLATE_NOOP("Help", "MIT License");
+constexpr const char* Holders = QT_TRANSLATE_NOOP("Help", "The Pebblorama developers");
+static_assert(std::string_view(Licence) == LicenceName);
+static_assert(std::string_view(Copyright).ends_with(Holders));
+
 std::string About()
 {
+    std::string copyright = Copyright;
+    copyright.replace(copyright.size() - std::string_view(Holders).size(), std::string::npos, TR("Help", Holders));
     return std::string("Pebblorama ") + GameVersion + "\n\n" +
            TR("Help", "An arcade puzzle game: build paths of bricks that steer the falling balls into the tubes.") +
-                   "\n\n" + Copyright + "\n" + Fill(TR("Help", "Released under the %1."), Licence);
+                   "\n\n" + copyright + "\n" + Fill(TR("Help", "Released under the %1."), TR("Help", LicenceName));
 }
 
 }  // namespace

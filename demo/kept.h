@@ -48,8 +48,10 @@ std::string LastGameRecording(std::string& why);
 // `--play` shows it), a later format than this game plays, a damaged or cut-off file, a demo
 // playing or a run recorded with --record. The demo's end leaves its last frame, the caption
 // saying "(ended)", until StopWatching. Closing the window while watching stops it first, so
-// that the close saves the player's own settings.
-bool StartWatching(const std::string& path, int speed, const TDemoWindow& window, std::string& error);
+// that the close saves the player's own settings. The caption names the game by `shown` (its
+// rank, name and date, or the last game), never by its file.
+bool StartWatching(const std::string& path, const std::string& shown, int speed, const TDemoWindow& window,
+                   std::string& error);
 bool Watching();
 // Set by StartWatching and StopWatching; while set, no game is recorded nor entered.
 void MarkWatching(bool on);

@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 // The most a firing works: the window answers within a fraction of a second however big a tick.
 constexpr auto Budget = std::chrono::milliseconds(20);
 bool over = false;
-std::string fileName;  // the recording's, for the caption
+std::string fileName;  // the recording's, or what the player knows it by, for the caption
 std::string caption;   // the window's own, before the demo's name was added
 TDemoWindow window;
 std::vector<bool> enabled;  // the greyed-out commands as they were
@@ -209,6 +209,8 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
     playing = true;
     return true;
 }
+
+void ShowDemoAs(const std::string& name) { fileName = name; }
 
 bool Playing() { return playing; }
 

@@ -16,6 +16,8 @@ struct PlayOptions {
     bool exitAtEnd = false;  // end the program at the end, printing the final state line
 };
 
+// The caption names the demo by `name` in place of its file's name; after LoadDemo.
+void ShowDemoAs(const std::string& name);
 // Reads and checks the whole recording, a regular file of at most MaxDemoBytes. A malformed line: false with the driver's message naming it.
 // A last line without its newline (a recorder killed while writing it) is left out, and
 // warning says so.

@@ -75,7 +75,8 @@ std::string Refusal(const std::string& path)
 
 }  // namespace
 
-bool StartWatching(const std::string& path, int speed, const TDemoWindow& window, std::string& error)
+bool StartWatching(const std::string& path, const std::string& shown, int speed, const TDemoWindow& window,
+                   std::string& error)
 {
     if (Watching())
         StopWatching();
@@ -96,6 +97,7 @@ bool StartWatching(const std::string& path, int speed, const TDemoWindow& window
     std::string warning;
     if (!LoadDemo(path, {speed, false}, error, warning))
         return false;
+    ShowDemoAs(shown);
     // A recording cut short is not the game it recorded.
     error = !warning.empty() ? warning : Refusal(path);
     if (!error.empty()) {

@@ -22,3 +22,9 @@ void InstallToolkitLanguage();
 
 // The language ChooseLanguage chose; "en" before.
 const std::string& CurrentLanguage();
+
+// A date and time as the kept files write it ("2026-12-18T05:24:32+01:00") the way the player's
+// locale writes a short date and time ("18.12.26 05:24"), at the hour it names; anything else as
+// it is. The locale is the desktop's for dates (LC_ALL, LC_TIME, LANG), that of the chosen
+// language where the desktop's is C or POSIX; `locale` ("de_DE") stands in for it in tests.
+std::string ShownDateTime(const std::string& iso, const std::string& locale = "");

@@ -505,7 +505,7 @@ std::string PlayerName()
                 return *n;
     }
     const std::string account = AccountName();
-    return account.empty() ? "Player" : account;
+    return account.empty() ? TR("Best", "Player") : account;
 }
 
 std::string KeptPath(const std::string& fileName)

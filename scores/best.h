@@ -90,7 +90,7 @@ TEntered EnterFinishedGame(const TFinishedGame& game);
 bool RenameBest(const std::string& id, const std::string& name, std::string& error);
 
 // The name a new entry gets: the last one used, else the account's full name (up to the first
-// comma), else the login name, else "Player".
+// comma), else the login name, else "Player" in the player's language.
 std::string PlayerName();
 
 // The path of a file in the data folder; "" for none.

@@ -88,6 +88,13 @@ uninstall)
       done
     LC_ALL=C sort "$record.kept" | sed 's/^/  folder /'
   fi
+  # What the game wrote for its players is theirs, not the install's: say where it stays, for the
+  # one who runs this as the game finds it (an XDG folder counts only as an absolute path).
+  case ${XDG_CONFIG_HOME:-} in /*) config=$XDG_CONFIG_HOME ;; *) config=${HOME:-~}/.config ;; esac
+  case ${XDG_DATA_HOME:-} in /*) data=$XDG_DATA_HOME ;; *) data=${HOME:-~}/.local/share ;; esac
+  echo "kept each player's own files, in their home folder, which no uninstall touches; remove them by hand when no longer wanted. Yours:"
+  echo "  $config/pebblorama: the settings (options and high score)"
+  echo "  $data/pebblorama: the best games, the history and the recordings of games"
   rm -f "$record" "$record.dirs" "$record.kept"
   rmdir "$records" 2>/dev/null
   ;;

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>this game&apos;s recording is not kept</source>
-        <translation>die Aufzeichnung dieses Spiels ist nicht aufbewahrt</translation>
+        <translation>von diesem Spiel gibt es keine Aufzeichnung</translation>
     </message>
     <message>
         <source>no game has been played yet</source>
@@ -102,6 +102,18 @@
     <message>
         <source>the name could not be saved: </source>
         <translation>der Name konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, %3</source>
+        <translation>Platz %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>the last game</source>
+        <translation>das letzte Spiel</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
     </message>
 </context>
 <context>
@@ -394,11 +406,7 @@ Einstellungen und Höchstpunktzahl stehen in einer kleinen Datei; siehe pebblora
     </message>
     <message>
         <source>A tube is gone once it has taken ten balls, and when fewer than two are left, new ones appear. The more tubes a game has placed, the more often diggers come in; later in a game, some new tubes come walled in by armour, which only red and blue balls and birds break.</source>
-        <translation>Ein Rohr verschwindet, sobald es zehn Kugeln aufgenommen hat, und wenn weniger als zwei übrig sind, erscheinen neue. Je mehr Rohre ein Spiel gesetzt hat, desto öfter kommen Gräber herein; später im Spiel sind manche neuen Rohre von Panzerung umgeben, die nur rote und blaue Kugeln und Vögel durchbrechen.</translation>
-    </message>
-    <message>
-        <source>Keys: F1 back to the title screen, O the options, P pause and resume, Esc quit. The game stands still while this window is open; Esc closes it.</source>
-        <translation>Tasten: F1 zurück zum Titelbildschirm, O die Optionen, P Pause und weiter, Esc beenden. Solange dieses Fenster offen ist, steht das Spiel still; Esc schließt es.</translation>
+        <translation>Ein Rohr verschwindet, sobald es zehn Kugeln aufgenommen hat, und wenn weniger als zwei übrig sind, erscheinen neue. Je mehr Rohre ein Spiel gesetzt hat, desto öfter kommen Maulwürfe herein; später im Spiel sind manche neuen Rohre von Panzerung umgeben, die nur rote und blaue Kugeln und Vögel durchbrechen.</translation>
     </message>
     <message>
         <source>An arcade puzzle game: build paths of bricks that steer the falling balls into the tubes.</source>
@@ -411,6 +419,26 @@ Einstellungen und Höchstpunktzahl stehen in einer kleinen Datei; siehe pebblora
     <message>
         <source>About Pebblorama</source>
         <translation>Über Pebblorama</translation>
+    </message>
+    <message>
+        <source>The keyboard plays as well as the mouse: the arrow keys move the cell cursor, a yellow frame over the field, and Space is the left mouse button at the cursor: it starts a game, builds or clears the cell and leaves game over; Space held while the arrows move the cursor drags. F1 back to the title screen, O the options, P pause and resume, Esc quit.</source>
+        <translation>Die Tastatur spielt so gut wie die Maus: Die Pfeiltasten bewegen den Feldcursor, einen gelben Rahmen über dem Feld, und die Leertaste ist die linke Maustaste am Cursor: Sie startet ein Spiel, baut oder räumt das Feld und verlässt „Game Over“; bei gedrückter Leertaste ziehen die Pfeiltasten. F1 zurück zum Titelbildschirm, O die Optionen, P Pause und weiter, Esc beenden.</translation>
+    </message>
+    <message>
+        <source>The Scores menu keeps the ten best games. Best games shows them, with a chart of the last games under them, and plays any of them again in the window; Watch the last game plays the last one, and Stop watching or Esc ends it. When a game enters the table, the table opens as you leave game over, ready for your name: type it and press Enter.</source>
+        <translation>Das Menü Wertung bewahrt die zehn besten Spiele auf. Beste Spiele zeigt sie mit einem Diagramm der letzten Spiele darunter und spielt jedes von ihnen noch einmal im Fenster ab; Letztes Spiel ansehen spielt das letzte, und Ansehen beenden oder Esc beendet es. Kommt ein Spiel in die Liste, öffnet sie sich, sobald du „Game Over“ verlässt, bereit für deinen Namen: Tippe ihn ein und drücke die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>The game stands still while this window is open; Esc closes it.</source>
+        <translation>Solange dieses Fenster offen ist, steht das Spiel still; Esc schließt es.</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>The Pebblorama developers</source>
+        <translation>Die Pebblorama-Entwickler</translation>
     </message>
 </context>
 <context>
@@ -517,19 +545,19 @@ Einstellungen und Höchstpunktzahl stehen in einer kleinen Datei; siehe pebblora
     </message>
     <message>
         <source>Digger: tunnels through your bricks</source>
-        <translation>Gräber: gräbt sich durch deine Ziegel</translation>
+        <translation>Maulwurf: gräbt sich durch deine Ziegel</translation>
     </message>
     <message>
         <source>Digger from 12 tubes on: drops spikes</source>
-        <translation>Gräber ab 12 Rohren: lässt Stacheln fallen</translation>
+        <translation>Maulwurf ab 12 Rohren: lässt Stacheln fallen</translation>
     </message>
     <message>
         <source>Digger from 24 tubes on: more spikes</source>
-        <translation>Gräber ab 24 Rohren: mehr Stacheln</translation>
+        <translation>Maulwurf ab 24 Rohren: mehr Stacheln</translation>
     </message>
     <message>
         <source>Digger from 36 tubes on: most spikes</source>
-        <translation>Gräber ab 36 Rohren: die meisten Stacheln</translation>
+        <translation>Maulwurf ab 36 Rohren: die meisten Stacheln</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation>&amp;Velocidad</translation>
+        <translation>Veloci&amp;dad</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
@@ -102,6 +102,18 @@
     <message>
         <source>the name could not be saved: </source>
         <translation>no se pudo guardar el nombre: </translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, %3</source>
+        <translation>Puesto %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>the last game</source>
+        <translation>la última partida</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
     </message>
 </context>
 <context>
@@ -339,7 +351,7 @@ La configuración y el récord se guardan en un pequeño fichero; véase pebblor
     </message>
     <message>
         <source>Wait</source>
-        <translation>Pausa</translation>
+        <translation>Espera</translation>
     </message>
     <message>
         <source>Size</source>
@@ -355,7 +367,7 @@ La configuración y el récord se guardan en un pequeño fichero; véase pebblor
     </message>
     <message>
         <source>Wait: the tick interval in milliseconds, applied at once</source>
-        <translation>Pausa: el intervalo entre pasos del juego en milisegundos, se aplica al instante</translation>
+        <translation>Espera: el intervalo entre pasos del juego en milisegundos, se aplica al instante</translation>
     </message>
     <message>
         <source>Size X: the playfield&apos;s width in cells, from the next start on</source>
@@ -397,10 +409,6 @@ La configuración y el récord se guardan en un pequeño fichero; véase pebblor
         <translation>Un tubo desaparece cuando ha recibido diez bolas y, cuando quedan menos de dos, aparecen otros nuevos. Cuantos más tubos haya colocado una partida, más a menudo llegan excavadores; más adelante, algunos tubos nuevos vienen rodeados de blindaje, que solo rompen las bolas rojas y azules y los pájaros.</translation>
     </message>
     <message>
-        <source>Keys: F1 back to the title screen, O the options, P pause and resume, Esc quit. The game stands still while this window is open; Esc closes it.</source>
-        <translation>Teclas: F1 vuelve a la pantalla de título, O las opciones, P pausa y continúa, Esc sale. El juego se detiene mientras esta ventana está abierta; Esc la cierra.</translation>
-    </message>
-    <message>
         <source>An arcade puzzle game: build paths of bricks that steer the falling balls into the tubes.</source>
         <translation>Un juego de ingenio arcade: construye caminos de ladrillos que guíen las bolas que caen hacia los tubos.</translation>
     </message>
@@ -411,6 +419,26 @@ La configuración y el récord se guardan en un pequeño fichero; véase pebblor
     <message>
         <source>About Pebblorama</source>
         <translation>Acerca de Pebblorama</translation>
+    </message>
+    <message>
+        <source>The keyboard plays as well as the mouse: the arrow keys move the cell cursor, a yellow frame over the field, and Space is the left mouse button at the cursor: it starts a game, builds or clears the cell and leaves game over; Space held while the arrows move the cursor drags. F1 back to the title screen, O the options, P pause and resume, Esc quit.</source>
+        <translation>El teclado juega tan bien como el ratón: las flechas mueven el cursor de casilla, un marco amarillo sobre el campo, y la barra espaciadora es el botón izquierdo del ratón en el cursor: empieza una partida, construye o despeja la casilla y sale de «Game Over»; mantenida mientras las flechas mueven el cursor, arrastra. F1 vuelve a la pantalla de título, O las opciones, P pausa y sigue, Esc sale.</translation>
+    </message>
+    <message>
+        <source>The Scores menu keeps the ten best games. Best games shows them, with a chart of the last games under them, and plays any of them again in the window; Watch the last game plays the last one, and Stop watching or Esc ends it. When a game enters the table, the table opens as you leave game over, ready for your name: type it and press Enter.</source>
+        <translation>El menú Puntuaciones guarda las diez mejores partidas. Mejores partidas las muestra, con un gráfico de las últimas partidas debajo, y vuelve a jugar cualquiera de ellas en la ventana; Ver la última partida reproduce la última, y Dejar de ver o Esc la termina. Cuando una partida entra en la tabla, la tabla se abre al salir de «Game Over», lista para tu nombre: escríbelo y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>The game stands still while this window is open; Esc closes it.</source>
+        <translation>El juego se detiene mientras esta ventana está abierta; Esc la cierra.</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>licencia MIT</translation>
+    </message>
+    <message>
+        <source>The Pebblorama developers</source>
+        <translation>Los desarrolladores de Pebblorama</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,18 @@
         <source>the name could not be saved: </source>
         <translation>le nom n’a pas pu être enregistré : </translation>
     </message>
+    <message>
+        <source>Rank %1: %2, %3</source>
+        <translation>Rang %1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>the last game</source>
+        <translation>la dernière partie</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -397,10 +409,6 @@ Les réglages et le record sont conservés dans un petit fichier ; voir pebblora
         <translation>Un tube disparaît après avoir reçu dix billes, et quand il en reste moins de deux, de nouveaux apparaissent. Plus une partie a placé de tubes, plus les creuseurs arrivent souvent ; plus tard dans la partie, certains nouveaux tubes sont entourés d’un blindage que seuls les billes rouges et bleues et les oiseaux brisent.</translation>
     </message>
     <message>
-        <source>Keys: F1 back to the title screen, O the options, P pause and resume, Esc quit. The game stands still while this window is open; Esc closes it.</source>
-        <translation>Touches : F1 retour à l’écran titre, O les options, P pause et reprise, Échap quitter. Le jeu reste immobile tant que cette fenêtre est ouverte ; Échap la ferme.</translation>
-    </message>
-    <message>
         <source>An arcade puzzle game: build paths of bricks that steer the falling balls into the tubes.</source>
         <translation>Un jeu de réflexion d’arcade : construisez des chemins de briques qui guident les billes qui tombent vers les tubes.</translation>
     </message>
@@ -411,6 +419,26 @@ Les réglages et le record sont conservés dans un petit fichier ; voir pebblora
     <message>
         <source>About Pebblorama</source>
         <translation>À propos de Pebblorama</translation>
+    </message>
+    <message>
+        <source>The keyboard plays as well as the mouse: the arrow keys move the cell cursor, a yellow frame over the field, and Space is the left mouse button at the cursor: it starts a game, builds or clears the cell and leaves game over; Space held while the arrows move the cursor drags. F1 back to the title screen, O the options, P pause and resume, Esc quit.</source>
+        <translation>Le clavier joue aussi bien que la souris : les flèches déplacent le curseur de case, un cadre jaune sur le terrain, et la touche Espace est le bouton gauche de la souris au curseur : elle commence une partie, construit ou dégage la case et quitte « Game Over » ; maintenue pendant que les flèches déplacent le curseur, elle fait glisser. F1 retour à l’écran titre, O les options, P pause et reprise, Échap quitter.</translation>
+    </message>
+    <message>
+        <source>The Scores menu keeps the ten best games. Best games shows them, with a chart of the last games under them, and plays any of them again in the window; Watch the last game plays the last one, and Stop watching or Esc ends it. When a game enters the table, the table opens as you leave game over, ready for your name: type it and press Enter.</source>
+        <translation>Le menu Scores garde les dix meilleures parties. Meilleures parties les montre, avec un graphique des dernières parties en dessous, et rejoue n’importe laquelle dans la fenêtre ; Revoir la dernière partie rejoue la dernière, et Arrêter de revoir ou Échap l’arrête. Quand une partie entre dans le tableau, le tableau s’ouvre au moment où vous quittez « Game Over », prêt pour votre nom : tapez-le et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>The game stands still while this window is open; Esc closes it.</source>
+        <translation>Le jeu s’arrête tant que cette fenêtre est ouverte ; Échap la ferme.</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>licence MIT</translation>
+    </message>
+    <message>
+        <source>The Pebblorama developers</source>
+        <translation>Les développeurs de Pebblorama</translation>
     </message>
 </context>
 <context>

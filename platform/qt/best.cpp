@@ -140,6 +140,8 @@ TBestDialog::TBestDialog(const TBestPage& given, QWidget* parent) : QDialog(pare
     for (const int s : page.Speeds)
         speed->addItem(QString::number(s) + u'x', s);
     speedLabel->setBuddy(speed);
+    // Its last glyph may draw a pixel past the width the font's metrics give it ("Tempo").
+    speedLabel->setContentsMargins(0, 0, 2, 0);
     watch = new QPushButton(QTr("Best", "&Watch"), this);
     watch->setObjectName("Watch");
     watchLast = new QPushButton(QTr("Best", "Watch the &last game"), this);

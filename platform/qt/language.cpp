@@ -1,7 +1,9 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -113,3 +115,16 @@ void InstallToolkitLanguage()
 }
 
 const std::string& CurrentLanguage() { return current; }
+
+std::string ShownDateTime(const std::string& iso, const std::string& locale)
+{
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
+    if (!at.isValid() || iso.size() < 16 || iso[10] != 'T')
+        return iso;
+    QLocale shown = locale.empty() ? QLocale::system() : QLocale(QString::fromStdString(locale));
+    if (shown.language() == QLocale::C)
+        shown = QLocale(QString::fromStdString(current));
+    // The hour the game ended where it was played, as the file says it, whatever the zone now.
+    const QDateTime wall(at.date(), at.time(), Qt::UTC);
+    return shown.toString(wall, shown.dateTimeFormat(QLocale::ShortFormat)).toStdString();
+}

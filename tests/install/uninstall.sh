@@ -45,7 +45,17 @@ install "$prefix"
 uninstall "$work/elsewhere" && fail "an uninstall of what was never installed succeeded"
 grep -q "nothing is recorded as installed under $work/elsewhere" "$work/log" || fail "the refusal says: $(cat "$work/log")"
 [ -x "$prefix/games/pebblorama" ] || fail "the refused uninstall removed the game"
-uninstall "$prefix" || fail "uninstall: $(cat "$work/log")"
+# A player's own files, where this player's runs of the installed game wrote them, stay and are
+# named.
+mkdir -p "$work/home/.local/share/pebblorama" "$work/config/pebblorama"
+echo best >"$work/home/.local/share/pebblorama/best"
+echo settings >"$work/config/pebblorama/settings"
+HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=relative uninstall "$prefix" || fail "uninstall: $(cat "$work/log")"
+grep -qxF "  $work/config/pebblorama: the settings (options and high score)" "$work/log" &&
+  grep -qxF "  $work/home/.local/share/pebblorama: the best games, the history and the recordings of games" "$work/log" ||
+  fail "the summary does not say where the player's own files stay: $(cat "$work/log")"
+[ "$(cat "$work/home/.local/share/pebblorama/best" "$work/config/pebblorama/settings")" = "$(printf 'best\nsettings')" ] ||
+  fail "the player's own files changed"
 after=$(listing "$prefix")
 [ "$after" = "$before" ] || fail "the prefix differs after the uninstall: $(printf '%s\n' "$before" >"$work/before";
   printf '%s\n' "$after" >"$work/after"; diff "$work/before" "$work/after")"
@@ -72,4 +82,4 @@ for d in "$work/fresh" "$work/fresh/opt" "$fresh" "$fresh/games"; do
   grep -qxF "  folder $d" "$work/log" || fail "the summary does not name the folder $d: $(cat "$work/log")"
 done
 rm -r "$work/fresh"
-echo "PASS: install and uninstall leave the prefix as it was, folders of its own and other files kept; what a run left is named"
+echo "PASS: install and uninstall leave the prefix as it was, folders of its own and other files kept; what a run left and where the player's own files stay are named"

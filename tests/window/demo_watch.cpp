@@ -116,12 +116,12 @@ TEST_F(Watch, AKeptGameEndsOnTheLiveGamesStateAndThePlayerGetsTheirOwnBack)
     const std::string path = RecordingOf(best[0], why);
     ASSERT_FALSE(path.empty()) << why;
 
-    ASSERT_TRUE(StartWatching(path, MaxPlaySpeed, DemoWindow(Form1), why)) << why;
+    ASSERT_TRUE(StartWatching(path, "Rank 1: Ada, today", MaxPlaySpeed, DemoWindow(Form1), why)) << why;
     EXPECT_TRUE(Watching());
     EXPECT_EQ(mo, moTitle);
     EXPECT_EQ(sxx, 0) << "the last cell as the game started with it, not the player's now";
     EXPECT_FALSE(pausemark);
-    EXPECT_NE(Form1->Caption().find(fs::path(path).filename().string()), std::string::npos) << Form1->Caption();
+    EXPECT_EQ(Form1->Caption(), "Pebblorama - Rank 1: Ada, today") << "what the player knows, not the file";
     EXPECT_FALSE(Form1->Reset1->Enabled());
     Down(300, 200);  // the player's input does nothing meanwhile
     for (int k = 0; k < 100000 && Form1->Timer1->Enabled(); ++k)
@@ -129,7 +129,7 @@ TEST_F(Watch, AKeptGameEndsOnTheLiveGamesStateAndThePlayerGetsTheirOwnBack)
     ASSERT_FALSE(Form1->Timer1->Enabled()) << "the game watched never ended";
     EXPECT_EQ(State(StateLine()), live);
     EXPECT_EQ(pref[prHighScore], sc) << "the watched game's own high score";
-    EXPECT_NE(Form1->Caption().find("(ended)"), std::string::npos);
+    EXPECT_EQ(Form1->Caption(), "Pebblorama - Rank 1: Ada, today (ended)");
     EXPECT_EQ(Files(dir), files) << "nothing recorded nor entered";
 
     StopWatching();
@@ -179,7 +179,7 @@ TEST_F(Watch, ARecordingThatCannotPlayExactlyIsRefusedInOneLine)
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(StartWatching(c.path, c.speed, DemoWindow(Form1), error)) << c.path;
+        EXPECT_FALSE(StartWatching(c.path, "", c.speed, DemoWindow(Form1), error)) << c.path;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_FALSE(Watching());
@@ -200,7 +200,7 @@ TEST_F(Watch, ClosingTheWindowWhileWatchingSavesThePlayersOwnSettings)
     pref[prInterval] = 40;
     prefSet = 2;
     std::string error;
-    ASSERT_TRUE(StartWatching(Write("interval", "pref 1 250\npref 0 99\nseed 1\ntick 3\n"), 1, DemoWindow(Form1),
+    ASSERT_TRUE(StartWatching(Write("interval", "pref 1 250\npref 0 99\nseed 1\ntick 3\n"), "", 1, DemoWindow(Form1),
                               error))
         << error;
     Fire();

@@ -17,6 +17,7 @@
 #include "core/state.h"
 #include "demo/kept.h"
 #include "game/over.h"
+#include "platform/language.h"
 #include "platform/qt/best_widgets.h"
 #include "scores/best.h"
 #include "tests/support/scratch.h"
@@ -169,7 +170,8 @@ TEST_F(Best, TheTableOpensAfterTheGameOverClickWithTheNewEntryReadyToName)
             ASSERT_EQ(table->rowCount(), 4);
             EXPECT_EQ(table->item(0, 2)->text(), "3000") << "scores as the game shows them";
             EXPECT_EQ(table->item(0, 4)->text(), "01:01");
-            EXPECT_EQ(table->item(0, 5)->text(), "2026-01-07 10:00");
+            EXPECT_EQ(table->item(0, 5)->text().toStdString(), ShownDateTime("2026-01-07T10:00:00+00:00"))
+                << "as the player's locale writes dates";
             const int row = 3;  // the new game, with the lowest score
             EXPECT_EQ(table->item(row, 0)->text(), "4");
             EXPECT_EQ(table->item(row, 2)->text(), QString::number(score) + "0");
@@ -219,7 +221,8 @@ TEST_F(Best, ANameThatCannotBeSavedIsPutBackWithALineSayingWhy)
 }
 
 // Esc ends a game watched: the title screen, the player's settings, the menu and caption as
-// they were; the next Esc quits as ever.
+// they were; the next Esc quits as ever. Meanwhile the caption names the game as the table shows
+// it, or as the last game, never by its file.
 TEST_F(Best, EscEndsAGameWatchedAndGoesBackToTheTitleScreen)
 {
     MakeForm();
@@ -242,9 +245,21 @@ TEST_F(Best, EscEndsAGameWatchedAndGoesBackToTheTitleScreen)
     const std::string path = LastGameRecording(why);
     ASSERT_FALSE(path.empty()) << why;
     const std::string caption = Form1->Caption();
-    Form1->Watch(path, "", 10);
-    if (!Watching())
-        GTEST_SKIP() << "watching is not there yet";
+    const TBestEntry entry = LoadBest().at(0);
+    WithModal([] { Form1->BestGames1->Click(); },
+              [](QWidget* w) {
+                  auto* dialog = dynamic_cast<TBestDialog*>(w);
+                  ASSERT_TRUE(dialog);
+                  dialog->table->selectRow(0);
+                  ASSERT_TRUE(dialog->watch->isEnabled());
+                  dialog->watch->click();
+              });
+    ASSERT_TRUE(Watching());
+    EXPECT_EQ(Form1->Caption(), "Pebblorama - Rank 1: Ada Lovelace, " + ShownDateTime(entry.game.when));
+    Form1->EndWatching();
+    Form1->WatchLast1->Click();
+    ASSERT_TRUE(Watching());
+    EXPECT_EQ(Form1->Caption(), "Pebblorama - the last game");
     EXPECT_TRUE(Form1->StopWatching1->Enabled());
     EXPECT_FALSE(Form1->Reset1->Enabled());
     for (int k = 0; k < 20; ++k)

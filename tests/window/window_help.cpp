@@ -131,7 +131,7 @@ TEST(HelpMenu, AltHThenHOpensHowToPlayAndHAloneDoesNothing)
     ExpectGoingOn(moTitle);
 }
 
-// The text on the score line and the keys, the committed picture below it, all of it
+// The text on the score line, the keys, the keyboard's play and the Scores menu, the committed picture below it, all of it
 // scrolling in a window that fits the screen; Esc closes it, and the game goes on.
 TEST(HelpMenu, HowToPlayShowsTheTextAndThePictureAndEscClosesIt)
 {
@@ -153,7 +153,9 @@ TEST(HelpMenu, HowToPlayShowsTheTextAndThePictureAndEscClosesIt)
                       if (!l->pixmap().isNull())
                           picture = l;
                   }
-                  for (const char* words : {"score (S)", "power (P)", "HS on the title screen", "Esc closes it"})
+                  for (const char* words : {"score (S)", "power (P)", "HS on the title screen", "Esc closes it",
+                                            "arrow keys move the cell cursor", "Space is the left mouse button",
+                                            "Space held", "The Scores menu", "Best games", "Watch the last game"})
                       EXPECT_TRUE(text.contains(words)) << words;
                   ASSERT_TRUE(picture) << "no picture";
                   EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32), committed);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 #include "core/texts.h"
 #include "platform/language.h"
 #include "platform/qt/peers.h"
+#include "scores/best.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -116,6 +118,62 @@ TEST(Language, TheDialogsCaptionsFitInEveryLanguage)
         ResetWorld();
     }
     ChooseLanguage("en");
+}
+
+// A new entry's name without an account name, the About box's licence and holders, and the dates
+// of the table: each in the player's language, none left in English.
+TEST(Language, TheDefaultNameTheLicenceAndTheDatesFollowTheLanguage)
+{
+    const struct {
+        const char* lang;
+        const char* player;
+        const char* licence;
+        const char* holders;
+        const char* date;  // where the desktop's locale is C
+    } cases[] = {
+        {"en", "Player", "MIT License", "The Pebblorama developers", "12/18/26 11:59 PM"},
+        {"de", "Spieler", "MIT-Lizenz", "Die Pebblorama-Entwickler", "18.12.26 23:59"},
+        {"fr", "Joueur", "licence MIT", "Les développeurs de Pebblorama", "18/12/2026 23:59"},
+        {"es", "Jugador", "licencia MIT", "Los desarrolladores de Pebblorama", "18/12/26 23:59"},
+    };
+    KeptSeams.account = [] { return ""; };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ChooseLanguage(c.lang), c.lang);
+        EXPECT_EQ(PlayerName(), c.player);
+        MakeForm();
+        WithModal([] { Form1->About1->MenuPeer()->action.trigger(); },
+                  [&](QWidget* about) {
+                      auto* box = qobject_cast<QMessageBox*>(about);
+                      ASSERT_TRUE(box);
+                      const std::string text = box->text().toStdString();
+                      EXPECT_NE(text.find(std::string(" ") + c.licence + "."), std::string::npos) << text;
+                      EXPECT_NE(text.find(std::string(" ") + c.holders + "\n"), std::string::npos) << text;
+                      box->close();
+                  });
+        ResetWorld();
+        KeptSeams.account = [] { return ""; };
+        // At the hour the file says, whatever the zone; short, as the locale writes it.
+        EXPECT_EQ(ShownDateTime("2026-12-18T23:59:07-08:00", "C"), c.date) << c.lang;
+    }
+    ChooseLanguage("en");
+    KeptSeams = {};
+    const struct {
+        const char* iso;
+        const char* locale;
+        const char* shown;
+    } dates[] = {
+        {"2026-01-07T10:00:00+00:00", "de_DE", "07.01.26 10:00"},
+        {"2026-01-07T10:00:00+00:00", "en_GB", "07/01/2026 10:00"},
+        {"2026-01-07T10:00:00+00:00", "es_ES", "7/1/26 10:00"},
+        {"2026-01-07T10:00:00+14:00", "fr_FR", "07/01/2026 10:00"},
+        // Not a date the files write: as it is.
+        {"2026-01-07", "de_DE", "2026-01-07"},
+        {"2026-13-07T10:00:00+00:00", "de_DE", "2026-13-07T10:00:00+00:00"},
+        {"yesterday", "de_DE", "yesterday"},
+        {"", "de_DE", ""},
+    };
+    for (const auto& d : dates)
+        EXPECT_EQ(ShownDateTime(d.iso, d.locale), d.shown) << d.iso << " " << d.locale;
 }
 
 // Qt's own texts (the message boxes' buttons) follow the language too.
