@@ -4,6 +4,7 @@
 #include "demo/play.h"
 #include "demo/record.h"
 #include "demo/steps.h"
+#include "session/game.h"
 
 void Feed(const TInput& in)
 {
@@ -15,17 +16,7 @@ void Feed(const TInput& in)
             PlayOn();
         return;
     }
-    auto one = [](const TInput& step) {
-        if (Recording())
-            ApplyRecorded(step);
-        else
-            Apply(step);
-    };
-    // A kept game starts from a fresh seed, which a user's recording holds as well.
-    if (const auto seed = KeptBefore(in))
-        one(*seed);
-    one(in);
-    KeptAfter(in);
+    Play(in);
 }
 
 TStartup DemoStartup(TStartup given)
