@@ -1,10 +1,24 @@
 #include "demo/hooks.h"
 
+#include <cstdlib>
+
 #include "demo/kept.h"
 #include "demo/play.h"
 #include "demo/record.h"
+#include "demo/script.h"
 #include "demo/steps.h"
 #include "session/game.h"
+
+namespace {
+// An ordinary run with PEBBLORAMA_TRACE counts its steps as a recording does, so that the trace
+// shows every state the player's game went through.
+void Counted(const TInput& in, bool)
+{
+    if (in.kind != TInputKind::Quit)
+        Stepped(InputName(in.kind));
+}
+constexpr TGameListener Traced{.applied = Counted};
+}  // namespace
 
 void Feed(const TInput& in)
 {
@@ -32,6 +46,7 @@ void DemoEnd() { FinishRecording(); }
 
 void ForgetDemo()
 {
+    StopListening(Traced);
     StopRecording();
     StopPlaying();
     StopKeeping();
@@ -41,8 +56,12 @@ void ForgetDemo()
 
 void DemoStart(const TDemoWindow& window)
 {
-    if (!Recording() && !Playing())
-        return;
+    const char* trace = std::getenv("PEBBLORAMA_TRACE");
+    if (!Recording() && !Playing()) {
+        if (!trace || !*trace)
+            return;
+        Listen(Traced);
+    }
     StepsStart();
     if (Playing())
         StartPlaying(window);

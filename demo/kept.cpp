@@ -459,7 +459,7 @@ bool ContinueUnfinishedGame(std::string& said)
         off_t whole = 0;
         std::string why;
         if (!ReadKept(path, script, whole, why)) {
-            said = Fill(TR("Demo", "The game interrupted in %1 cannot be continued: %2"), Printable(path), why);
+            said = "the game left under way in " + Printable(path) + " cannot be continued: " + why;
             continue;
         }
         TTakenUp from;
@@ -473,9 +473,8 @@ bool ContinueUnfinishedGame(std::string& said)
         from.pausemark = script.pausemark.value_or(false);
         const std::int32_t x = UsedSize(from.prefs[prWidth]), y = UsedSize(from.prefs[prHeight]);
         if (x != WX || y != WY) {
-            said = Fill(TR("Demo", "The game interrupted on a field of %1 cells waits for a start at that size "
-                                   "(this one is %2)."),
-                        Size(x, y), Size(WX, WY));
+            said = "the game left under way on a field of " + Size(x, y) + " cells waits for a start at that size (this one is " +
+                   Size(WX, WY) + ")";
             continue;
         }
         // Claimed under a name of this process: another copy starting now leaves it alone.
@@ -486,8 +485,7 @@ bool ContinueUnfinishedGame(std::string& said)
         if (fd < 0 || ftruncate(fd, whole) != 0) {
             if (fd >= 0)
                 close(fd);
-            said = Fill(TR("Demo", "The game interrupted in %1 cannot be continued: %2"), Printable(path),
-                        std::string(std::strerror(errno)));
+            said = "the game left under way in " + Printable(path) + " cannot be continued: " + std::strerror(errno);
             continue;
         }
         Keeper.name = own;
