@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 #include <string>
@@ -210,11 +211,21 @@ TEST_F(Best, TheTableOpensOnlyAfterTheLeavingClick)
     KeepGames();
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Form1)));
+    // A window that opens all the same is closed, so that the test fails rather than waits.
     const auto nothingOpens = [](const char* after) {
+        bool opened = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = true;
+                w->close();
+            }
+        });
+        closer.start(5);
         for (int k = 0; k < 5; ++k)
             Form1->Timer1->OnTimer(Form1->Timer1);
-        QTest::qWait(50);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << after;
+        QTest::qWait(100);
+        EXPECT_FALSE(opened) << after;
     };
     PlayToGameOver();
     ASSERT_EQ(LoadBest().size(), 1u);
