@@ -19,8 +19,6 @@ namespace {
 // The paces a game is watched at, as --speed takes them.
 const std::vector<int> Speeds = {1, 2, 4, 10, 100, 1000, 10000};
 
-std::string ownCaption;  // the window's own, while a game is watched
-
 // What the caption names a kept game by while it is watched: what the table shows of it.
 std::string Shown(const std::vector<TBestEntry>& best, std::size_t row)
 {
@@ -90,16 +88,15 @@ void TForm1::Watch(const std::string& path, const std::string& shown, const std:
     }
     if (Watching())
         EndWatching();
-    // A game under way ends as Reset ends it, and becomes the last game.
-    if (mo != moTitle)
-        Input(TInput::Reset());
-    ownCaption = Caption();
+    // A game under way is set aside, paused, and comes back so; a refused watch changes nothing.
+    Form1State.ownCaption = Caption();
     std::string error;
     if (!StartWatching(path, shown, speed, DemoWindow(this), error)) {
-        SetCaption(ownCaption);
+        SetCaption(Form1State.ownCaption);
         ShowMessage(Fill(TR("Best", "This game cannot be watched: %1"), error));
         return;
     }
+    Pause1->SetChecked(pausemark);
     StopWatching1->SetEnabled(true);
 }
 
@@ -107,15 +104,14 @@ void TForm1::EndWatching()
 {
     if (!Watching())
         return;
+    // The state, the pictures and the timer come back there; the window shows what came back.
     StopWatching();
     for (TMenuItem* item : {Reset1, Pause1, Option1})
         item->SetEnabled(true);
     StopWatching1->SetEnabled(false);
-    if (!ownCaption.empty())
-        SetCaption(ownCaption);
+    if (!Form1State.ownCaption.empty())
+        SetCaption(Form1State.ownCaption);
     Pause1->SetChecked(pausemark);
-    Timer1->SetInterval(UsedInterval(pref[prInterval]));
-    Timer1->SetEnabled(true);
 }
 
 void TForm1::BestGames1Click(TObject*) { ShowBest(""); }

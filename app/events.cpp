@@ -22,33 +22,24 @@ void TForm1::Input(const TInput& in)
         throw;
     }
     mark();
-    // A game that entered the table: its window opens as the player leaves game over, once
-    // the click that left it has been handled.
-    if (const auto entered = TakeEnteredGame())
-        RunSoon([id = *entered] {
-            if (Form1)
-                Form1->ShowBest(id);
-        });
 }
 
-namespace {
-// The texts written by the tick that runs; a tick writes four at most.
-TRect written[8];
-std::size_t writtenCount = 0;
-}  // namespace
+TForm1State Form1State;
 
 void NoteText(const TRect& r)
 {
-    if (writtenCount < std::size(written))
-        written[writtenCount++] = r;
+    TForm1State& w = Form1State;
+    if (w.writtenCount < std::size(w.written))
+        w.written[w.writtenCount++] = r;
 }
 
 void TForm1::Timer1Timer(TObject*)
 {
-    writtenCount = 0;
+    TForm1State& w = Form1State;
+    w.writtenCount = 0;
     Input(TInput::Tick());
     // Outside play the texts tell the player what comes next: a scrolled view keeps them in sight.
-    PaintBox1->ShowTexts(mo == moPlay ? 0 : 1 + mo, std::span<const TRect>(written, writtenCount));
+    PaintBox1->ShowTexts(mo == moPlay ? 0 : 1 + mo, std::span<const TRect>(w.written, w.writtenCount));
     // During a game the live tubes, so that a view larger than the window can point to them.
     TRect tubes[TubeSlots];
     std::size_t tubeCount = 0;
@@ -57,6 +48,13 @@ void TForm1::Timer1Timer(TObject*)
             if (ii[j] != 0)
                 tubes[tubeCount++] = Rect(ix[j], iy[j], ix[j] + Cell, iy[j] + Cell);
     PaintBox1->ShowPlaces(std::span<const TRect>(tubes, tubeCount));
+    // A game that entered the table: its window opens once the player has left game over with
+    // the click, over the title screen this tick has drawn.
+    if (const auto entered = TakeEnteredGame())
+        RunSoon([id = *entered] {
+            if (Form1)
+                Form1->ShowBest(id);
+        });
 }
 
 // However the window closes, by Quit or by the window system. A game watched gives the
@@ -76,11 +74,6 @@ void TForm1::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 {
     Input(TInput::Move(X, Y, Shift.Contains(ssLeft)));
 }
-
-namespace {
-// Space is down: the left button held at the cursor.
-bool spaceHeld = false;
-}  // namespace
 
 // The same inputs as the mouse's, with the middle pixel of the cursor's cell, so that a
 // recording cannot tell them apart.
@@ -105,9 +98,9 @@ void TForm1::PaintBox1KeyDown(TObject*, int& Key, TShiftState Shift)
     case vkSpace:
         Key = 0;
         // Held down, it repeats: only the first press counts.
-        if (spaceHeld)
+        if (Form1State.spaceHeld)
             return;
-        spaceHeld = true;
+        Form1State.spaceHeld = true;
         PaintBox1->MoveCursor(0, 0);
         Input(TInput::Down(PaintBox1->CursorX(), PaintBox1->CursorY(), pbLeft));
         return;
@@ -117,7 +110,7 @@ void TForm1::PaintBox1KeyDown(TObject*, int& Key, TShiftState Shift)
     Key = 0;
     const int x = PaintBox1->CursorX(), y = PaintBox1->CursorY();
     PaintBox1->MoveCursor(across, down);
-    if (spaceHeld && (PaintBox1->CursorX() != x || PaintBox1->CursorY() != y))
+    if (Form1State.spaceHeld && (PaintBox1->CursorX() != x || PaintBox1->CursorY() != y))
         Input(TInput::Move(PaintBox1->CursorX(), PaintBox1->CursorY(), true));
 }
 
@@ -126,14 +119,14 @@ void TForm1::PaintBox1KeyUp(TObject*, int& Key, TShiftState)
     if (Key != vkSpace)
         return;
     Key = 0;
-    spaceHeld = false;
+    Form1State.spaceHeld = false;
 }
 
 // A recording holds the pause as the P key's; a demo played ignores it as it ignores P.
 void TForm1::FormDeactivate(TObject*)
 {
     // Its release goes to the window turned to.
-    spaceHeld = false;
+    Form1State.spaceHeld = false;
     if (mo == moPlay)
         Input(TInput::Pause());
 }

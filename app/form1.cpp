@@ -2,12 +2,15 @@
 // timer and message box.
 #include "app/form1.h"
 
+#include <cstdio>
 #include <new>
 
 #include "app/startup.h"
 #include "core/state.h"
 #include "demo/hooks.h"
+#include "demo/kept.h"
 #include "draw/draw.h"
+#include "platform/printable.h"
 #include "session/start.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
@@ -117,5 +120,14 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", BindHandlers(this, For
 }
 
 TForm1::~TForm1() { Unhook(); }
+
+void TForm1::TakeUpInterruptedGame()
+{
+    std::string said;
+    ContinueUnfinishedGame(said);
+    if (!said.empty())
+        std::fprintf(stderr, "pebblorama: %s\n", Printable(said).c_str());
+    Pause1->SetChecked(pausemark);
+}
 
 TDemoWindow DemoWindow(TForm1* form) { return {form, form->Timer1, {form->Reset1, form->Pause1, form->Option1}}; }

@@ -1,6 +1,7 @@
 // The main window: every component and handler of the game. Each handler hands its event to the
 // rules as an input (app/events.cpp).
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/forms.h"
@@ -85,11 +86,24 @@ public:
     // Back to the title screen with the player's own settings, the menu and caption as before.
     void EndWatching();
 
+    // At start-up: the game a program left under way comes back paused, in place of the title
+    // screen (demo/kept.h), with Pause checked; one line on stderr for one that cannot.
+    void TakeUpInterruptedGame();
+
     explicit TForm1(TComponent* Owner);
     ~TForm1() override;
 };
 
 extern TForm1* Form1;
+
+// What the main window keeps between its events beside its components, in one place.
+struct TForm1State {
+    std::string ownCaption;  // the window's own caption, while a game is watched
+    TRect written[8];        // the texts written by the tick that runs; a tick writes four at most
+    std::size_t writtenCount = 0;
+    bool spaceHeld = false;  // Space is down: the left button held at the cursor
+};
+extern TForm1State Form1State;
 
 // Keeps a text the tick writes, for the view; the constructor hooks it up to the drawing.
 void NoteText(const TRect& r);

@@ -49,6 +49,9 @@ THelpPage HowToPlay()
                    "frame over the field, and Space is the left mouse button at the cursor: it starts a game, "
                    "builds or clears the cell and leaves game over; Space held while the arrows move the cursor "
                    "drags. F1 back to the title screen, O the options, P pause and resume, Esc quit."),
+        TR("Help", "A game under way is never lost: Esc, closing the window, logging out or a crash keep it, and "
+                   "the next start shows it paused as it stood; P goes on with it. Only F1 ends it. Watching a "
+                   "game pauses yours and gives it back, still paused, when the watching ends."),
         TR("Help", "The Scores menu keeps the ten best games. Best games shows them, with a chart of the last "
                    "games under them, and plays any of them again in the window; Watch the last game plays the "
                    "last one, and Stop watching or Esc ends it. When a game enters the table, the table opens "

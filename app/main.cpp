@@ -14,6 +14,7 @@
 #include "demo/hooks.h"
 #include "demo/kept.h"
 #include "demo/play.h"
+#include "demo/record.h"
 #include "platform/exception_message.h"
 #include "platform/language.h"
 #include "platform/printable.h"
@@ -31,13 +32,15 @@ int main(int argc, char** argv)
             if (const int code = StartDemoFromCommandLine(CommandLine, command); code >= 0)
                 return code;
             Application->Initialize(argc, argv);
-            // A demo played from the command line is never kept nor entered.
+            // A demo played from the command line is never kept nor entered; a run recorded with
+            // --record neither continues a game nor leaves one to continue.
             SetDataFolder(DataFolder(command));
             if (!Playing())
-                KeepGames();
+                KeepGames(!Recording());
             Startup = DemoStartup(ProgramStartup());
             Application->CreateForm(Form1);
             Application->CreateForm(FrmOption);
+            Form1->TakeUpInterruptedGame();
             DemoStart(DemoWindow(Form1));
             Application->Run();
             DemoEnd();

@@ -1,9 +1,24 @@
 #include "demo/hooks.h"
 
+#include <cstdlib>
+
 #include "demo/kept.h"
 #include "demo/play.h"
 #include "demo/record.h"
+#include "demo/script.h"
 #include "demo/steps.h"
+#include "session/game.h"
+
+namespace {
+// An ordinary run with PEBBLORAMA_TRACE counts its steps as a recording does, so that the trace
+// shows every state the player's game went through.
+void Counted(const TInput& in, bool)
+{
+    if (in.kind != TInputKind::Quit)
+        Stepped(InputName(in.kind));
+}
+constexpr TGameListener Traced{.applied = Counted};
+}  // namespace
 
 void Feed(const TInput& in)
 {
@@ -15,17 +30,7 @@ void Feed(const TInput& in)
             PlayOn();
         return;
     }
-    auto one = [](const TInput& step) {
-        if (Recording())
-            ApplyRecorded(step);
-        else
-            Apply(step);
-    };
-    // A kept game starts from a fresh seed, which a user's recording holds as well.
-    if (const auto seed = KeptBefore(in))
-        one(*seed);
-    one(in);
-    KeptAfter(in);
+    Play(in);
 }
 
 TStartup DemoStartup(TStartup given)
@@ -41,6 +46,7 @@ void DemoEnd() { FinishRecording(); }
 
 void ForgetDemo()
 {
+    StopListening(Traced);
     StopRecording();
     StopPlaying();
     StopKeeping();
@@ -50,8 +56,12 @@ void ForgetDemo()
 
 void DemoStart(const TDemoWindow& window)
 {
-    if (!Recording() && !Playing())
-        return;
+    const char* trace = std::getenv("PEBBLORAMA_TRACE");
+    if (!Recording() && !Playing()) {
+        if (!trace || !*trace)
+            return;
+        Listen(Traced);
+    }
     StepsStart();
     if (Playing())
         StartPlaying(window);

@@ -14,9 +14,10 @@ struct TDemoWindow {
     std::vector<TMenuItem*> ignored;  // the commands a demo ignores, greyed out while it plays
 };
 
-// The one way the window hands the player's input to the game: applied, and written down while
-// a recording runs. While a demo plays, a tick plays the demo's next commands instead and
-// every other input does nothing: a closing window then saves no settings.
+// The one way the window hands the player's input to the game: to the game's owner (Play,
+// session/game.h), which the recording and the keeping of games listen to. While a demo plays,
+// a tick plays the demo's next commands instead and every other input does nothing: a closing
+// window then saves no settings.
 void Feed(const TInput& in);
 
 // The start-up a recording or a demo makes of the one given; the one given otherwise.

@@ -21,64 +21,69 @@
 #include "core/state.h"
 #include "core/texts.h"
 #include "demo/script.h"
+#include "demo/script_file.h"
 #include "platform/printable.h"
+#include "session/game.h"
 #include "session/start.h"
 #include "settings/location.h"
 #include "settings/prefs.h"
 
 namespace {
 
-bool keeping = false;
-bool watching = false;
-std::FILE* out = nullptr;
-std::string name;  // the recording's file name in the data folder
-std::int64_t ticksRun = 0;
-std::int64_t playTicks = 0;
-std::int64_t playMs = 0;
-bool failed = false;
-std::optional<std::string> entered;  // waits for the player to leave game over
-bool enteredReady = false;
-unsigned games = 0;
+// The keeper's state: whether games are kept, the recording of the game under way, and the
+// entry of a finished game that waits for the player to leave game over.
+struct TKeeper {
+    bool keeping = false;
+    bool leaveUnfinished = false;  // a game under way at the close waits to be continued
+    bool watching = false;         // a kept game is watched: nothing is recorded nor entered
+    TScriptFile file;              // the recording of the game under way
+    std::string name;              // its file name in the data folder
+    std::int64_t playTicks = 0;
+    std::int64_t playMs = 0;
+    std::optional<std::string> entered;  // waits for the player to leave game over with the click
+    bool enteredReady = false;
+    unsigned games = 0;  // recordings begun this run, for their names
+};
+TKeeper Keeper;
 
 const char Header[] = "# A game of Pebblorama: pebblorama --play FILE shows it, pebblorama-replay < FILE traces it.\n";
 
-void Put(const std::string& line)
-{
-    if (!out || failed)
-        return;
-    if (ticksRun > 0) {
-        const std::int64_t n = ticksRun;
-        ticksRun = 0;
-        Put(n == 1 ? "tick" : "tick " + std::to_string(n));
-    }
-    if (std::fputs((line + '\n').c_str(), out) < 0)
-        failed = true;
-}
+void Put(const std::string& line) { Keeper.file.Line(line); }
 
-void Begin(unsigned seed, const TInput& click)
+// game-YYYYMMDD-HHMMSS-PID-N.demo, a name no file of the folder has.
+std::string NewName()
 {
-    ++games;
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    name = std::string("game-") + stamp + "-" + std::to_string(getpid()) + "-" + std::to_string(games) + ".demo";
-    const std::string path = KeptPath(name);
+    std::string name;
+    do
+        name = std::string("game-") + stamp + "-" + std::to_string(getpid()) + "-" + std::to_string(++Keeper.games) +
+               ".demo";
+    while (access(KeptPath(name).c_str(), F_OK) == 0);
+    return name;
+}
+
+void Begin(unsigned seed)
+{
+    Keeper.name = NewName();
+    const std::string path = KeptPath(Keeper.name);
     std::string made;
     if (path.empty() || !MakeSettingsFolder(KeptFolder(), made))
         return;
-    out = std::fopen(path.c_str(), "wxe");
-    if (!out) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
         std::fprintf(stderr, "pebblorama: this game is not recorded, %s cannot be written: %s\n",
                      Printable(path).c_str(), std::strerror(errno));
         return;
     }
-    failed = false;
-    ticksRun = 0;
-    playTicks = 0;
-    playMs = 0;
-    std::fputs(Header, out);
+    Keeper.file.Open(fd, 0);
+    Keeper.playTicks = 0;
+    Keeper.playMs = 0;
+    Keeper.file.Put(Header, 0);
+    Keeper.file.end = sizeof Header - 1;
     Put(std::string("# ") + KeptVersionLine);
     // The size played, should pref's not have fitted.
     const bool fallback = WX != UsedSize(pref[prWidth]) || WY != UsedSize(pref[prHeight]);
@@ -94,23 +99,20 @@ void Begin(unsigned seed, const TInput& click)
     // nothing opens the body, so that the fresh seed comes after the title screen's draws.
     Put(ScriptLine(TInput::Move(-1, -1, false)));
     Put(ScriptLine(TInput::Seed(seed)));
-    Put(ScriptLine(click));
 }
 
 // Closes the recording; false when it is not whole.
 bool Close()
 {
-    if (!out)
+    if (!Keeper.file.Open())
         return false;
     Put("# end");
-    const bool ok = !failed && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-    const int err = errno;
-    const bool closed = std::fclose(out) == 0;
-    out = nullptr;
-    if (!ok || !closed) {
-        std::fprintf(stderr, "pebblorama: the recording of this game could not be written whole: %s\n",
-                     std::strerror(err));
-        unlink(KeptPath(name).c_str());
+    const bool ok = !Keeper.file.failed && fsync(Keeper.file.fd) == 0;
+    const std::string why = Keeper.file.failed ? Keeper.file.failure : std::strerror(errno);
+    Keeper.file.Close();
+    if (!ok) {
+        std::fprintf(stderr, "pebblorama: the recording of this game could not be written whole: %s\n", why.c_str());
+        unlink(KeptPath(Keeper.name).c_str());
         return false;
     }
     return true;
@@ -119,7 +121,7 @@ bool Close()
 // The game's recording becomes the last game's; kept under its own name too while the table holds it.
 void KeepAsLast(bool inTable)
 {
-    const std::string path = KeptPath(name), last = KeptPath(LastGameFileName);
+    const std::string path = KeptPath(Keeper.name), last = KeptPath(LastGameFileName);
     bool ok;
     if (inTable) {
         const std::string temp = last + ".new";
@@ -198,25 +200,48 @@ bool TableTexts(int folder, std::vector<std::string>& texts)
     return ok;
 }
 
-// Recordings a killed program left behind: named in no table file (a damaged table set aside
-// still names its games), not the last game's, a minute old at least, and written by a process
-// that is gone (a long game of another copy may write nothing for a minute, and one that just
-// ended has yet to enter its game).
-void RemoveOrphans()
+// Whether the recording ends with its "# end" line: a game that ended, which only a kill
+// between that line and its renaming leaves behind. Any other is a game interrupted.
+bool Ended(int folder, const char* file)
 {
+    const int fd = openat(folder, file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    constexpr std::string_view Last = "\n# end\n";
+    char tail[Last.size()];
+    struct stat st;
+    const bool ok = fstat(fd, &st) == 0 && st.st_size >= static_cast<off_t>(Last.size()) &&
+                    pread(fd, tail, sizeof tail, st.st_size - static_cast<off_t>(sizeof tail)) ==
+                        static_cast<ssize_t>(sizeof tail) &&
+                    std::string_view(tail, sizeof tail) == Last;
+    close(fd);
+    return ok;
+}
+
+// A recording another program left: written by a process that is gone, named in no table
+// file (a damaged table set aside still names its games), not the last game's.
+struct TLeftOver {
+    std::string name;
+    bool ended = false;
+    std::time_t mtime = 0;
+    long mtimeNs = 0;
+};
+
+std::vector<TLeftOver> LeftOvers()
+{
+    std::vector<TLeftOver> out;
     const std::string folder = KeptFolder();
     DIR* dir = folder.empty() ? nullptr : opendir(folder.c_str());
     if (!dir)
-        return;
+        return out;
     std::vector<std::string> tables;
     if (!TableTexts(dirfd(dir), tables)) {
         closedir(dir);
-        return;
+        return out;
     }
-    const std::time_t now = std::time(nullptr);
     while (const dirent* ent = readdir(dir)) {
         const long pid = RecorderOf(ent->d_name);
-        if (pid == 0 || ent->d_name == name)
+        if (pid == 0 || ent->d_name == Keeper.name)
             continue;
         if (pid != getpid() && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH))
             continue;
@@ -224,117 +249,274 @@ void RemoveOrphans()
                         [n = std::string_view(ent->d_name)](const std::string& t) { return t.find(n) != std::string::npos; }))
             continue;
         struct stat st;
-        if (fstatat(dirfd(dir), ent->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            now - st.st_mtime < 60)
+        if (fstatat(dirfd(dir), ent->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
-        unlinkat(dirfd(dir), ent->d_name, 0);
+        out.push_back({ent->d_name, Ended(dirfd(dir), ent->d_name), st.st_mtim.tv_sec, st.st_mtim.tv_nsec});
     }
     closedir(dir);
+    return out;
+}
+
+// Recordings of games that ended but were never put in place, a minute old at least (one that
+// just ended has yet to enter its game). A game interrupted waits to be continued instead.
+void RemoveOrphans()
+{
+    const std::time_t now = std::time(nullptr);
+    for (const TLeftOver& o : LeftOvers())
+        if (o.ended && now - o.mtime >= 60)
+            unlink(KeptPath(o.name).c_str());
 }
 
 void End(bool finished)
 {
-    const std::string recording = name;
+    const std::string recording = Keeper.name;
     if (!Close()) {
-        name.clear();
+        Keeper.name.clear();
         return;
     }
     TEntered e;
     if (finished)
-        e = EnterFinishedGame(
-            {.score = sc, .tubes = lv, .playMs = playMs, .when = LocalTimeNow(), .recording = recording});
+        e = EnterFinishedGame({.score = sc,
+                               .tubes = lv,
+                               .playMs = Keeper.playMs,
+                               .when = LocalTimeNow(),
+                               .recording = recording});
     for (const std::string& gone : e.dropped)
         if (const std::string p = KeptPath(gone); !p.empty())
             unlink(p.c_str());
     KeepAsLast(e.rank > 0);
     if (e.rank > 0) {
-        entered = e.id;
-        enteredReady = false;
+        Keeper.entered = e.id;
+        Keeper.enteredReady = false;
     }
-    name.clear();
+    Keeper.name.clear();
     RemoveOrphans();
 }
 
+// The window closed under a game: its recording stays as it is, under its name, for the next
+// start to continue.
+void Leave()
+{
+    if (!Keeper.file.Open())
+        return;
+    if (Keeper.file.failed || fsync(Keeper.file.fd) != 0)
+        std::fprintf(stderr, "pebblorama: the game under way may not be whole on disk: %s\n",
+                     Keeper.file.failed ? Keeper.file.failure.c_str() : std::strerror(errno));
+    Keeper.file.Close();
+    Keeper.name.clear();
+}
+
+bool Heard() { return Keeper.keeping && !Keeper.watching; }
+
+void Started(unsigned seed)
+{
+    if (Heard())
+        Begin(seed);
+}
+
+void Applying(const TInput& in)
+{
+    if (!Heard() || !Keeper.file.Open())
+        return;
+    switch (in.kind) {
+    case TInputKind::Tick:
+        if (mo == moPlay) {
+            ++Keeper.playTicks;
+            Keeper.playMs += UsedInterval(pref[prInterval]);
+        }
+        Keeper.file.Tick();
+        break;
+    case TInputKind::Options:  // written as stored, once applied
+    case TInputKind::Quit:
+    case TInputKind::Seed:     // the start's own, written with the header
+        break;
+    default:
+        Put(ScriptLine(in));
+        break;
+    }
+}
+
+void Applied(const TInput& in, bool threw)
+{
+    if (!Heard() || !Keeper.file.Open() || threw || in.kind != TInputKind::Options)
+        return;
+    Put(ScriptLine(TInput::Stored({pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]})));
+}
+
+void GameEnded(TGameEnd how)
+{
+    if (!Heard() || !Keeper.file.Open())
+        return;
+    if (how == TGameEnd::Quit && Keeper.leaveUnfinished)
+        Leave();
+    else
+        End(how == TGameEnd::PowerOut);
+}
+
+void LeftOver(bool byClick)
+{
+    if (!Keeper.entered)
+        return;
+    if (byClick && Heard())
+        Keeper.enteredReady = true;
+    else
+        Keeper.entered.reset();
+}
+
+constexpr TGameListener Listener{
+    .started = Started, .applying = Applying, .applied = Applied, .ended = GameEnded, .leftOver = LeftOver};
+
+// The recording read whole; false with one line in why.
+bool ReadKept(const std::string& path, Script& script, off_t& whole, std::string& why)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    off_t at = 0, lastNewline = 0;
+    const auto reader = [fd, &at, &lastNewline](char* buf, std::size_t n) -> long {
+        ssize_t got;
+        do
+            got = read(fd, buf, n);
+        while (got < 0 && errno == EINTR);
+        for (ssize_t k = 0; k < got; ++k)
+            if (buf[k] == '\n')
+                lastNewline = at + k + 1;
+        at += got > 0 ? got : 0;
+        return static_cast<long>(got);
+    };
+    ScriptRead seen;
+    const bool ok = ReadScript(reader, MaxDemoBytes, true, script, seen, why);
+    close(fd);
+    whole = lastNewline;
+    return ok;
+}
+
+std::string Size(std::int32_t x, std::int32_t y) { return std::to_string(x) + " x " + std::to_string(y); }
+
 }  // namespace
 
-void KeepGames() { keeping = !KeptFolder().empty(); }
+void KeepGames(bool leaveUnfinished)
+{
+    Keeper.keeping = !KeptFolder().empty();
+    Keeper.leaveUnfinished = leaveUnfinished;
+    // A kept game plays back from its own seed, whatever title screen came before it.
+    GameLife.ownSeeds = Keeper.keeping;
+    if (Keeper.keeping)
+        Listen(Listener);
+}
 
 void StopKeeping()
 {
-    if (out) {
-        std::fclose(out);
-        out = nullptr;
-        unlink(KeptPath(name).c_str());
+    if (Keeper.file.Open()) {
+        Keeper.file.Close();
+        unlink(KeptPath(Keeper.name).c_str());
     }
-    keeping = false;
-    name.clear();
-    entered.reset();
-    enteredReady = false;
+    StopListening(Listener);
+    GameLife.ownSeeds = false;
+    Keeper = {};
 }
 
-bool KeepingGames() { return keeping; }
-bool Watching() { return watching; }
-void MarkWatching(bool on) { watching = on; }
+bool KeepingGames() { return Keeper.keeping; }
+bool Watching() { return Keeper.watching; }
 
-std::optional<TInput> KeptBefore(const TInput& in)
+void MarkWatching(bool on)
 {
-    if (!keeping || Watching())
-        return std::nullopt;
-    if (mo == moTitle && in.kind == TInputKind::Down && in.button == pbLeft) {
-        const unsigned seed = SeedFromClock() + games * 2654435761u;
-        Begin(seed, in);
-        return TInput::Seed(seed);
-    }
-    if (out) {
-        if (in.kind == TInputKind::Tick) {
-            if (mo == moPlay) {
-                ++playTicks;
-                playMs += UsedInterval(pref[prInterval]);
-            }
-            ++ticksRun;
-        } else if (in.kind == TInputKind::Options) {
-            // Written as stored after it is applied.
-        } else if (in.kind != TInputKind::Quit && in.kind != TInputKind::Seed) {
-            Put(ScriptLine(in));
-        }
-    }
-    return std::nullopt;
+    Keeper.watching = on;
+    // A table waiting for the leaving click does not open over a watched game, nor after it.
+    if (on)
+        Keeper.entered.reset();
 }
 
-void KeptAfter(const TInput& in)
-{
-    if (!keeping || Watching())
-        return;
-    if (entered && !enteredReady && mo != moOver)
-        enteredReady = true;
-    if (!out)
-        return;
-    if (in.kind == TInputKind::Options)
-        Put(ScriptLine(TInput::Stored({pref[prInterval], pref[prWidth], pref[prHeight], pref[prTubes]})));
-    if (mo == moOver)
-        End(true);
-    else if (mo == moTitle || in.kind == TInputKind::Quit)
-        End(false);
-}
-
-void EndKeptGame()
-{
-    if (!out)
-        return;
-    Put(ScriptLine(TInput::Reset()));
-    End(false);
-}
+bool GameUnderWayKept() { return Keeper.file.Open(); }
 
 std::optional<std::string> TakeEnteredGame()
 {
-    if (!entered || !enteredReady)
+    if (!Keeper.entered || !Keeper.enteredReady)
         return std::nullopt;
-    auto id = entered;
-    entered.reset();
-    enteredReady = false;
+    auto id = Keeper.entered;
+    Keeper.entered.reset();
+    Keeper.enteredReady = false;
     return id;
 }
 
+bool ContinueUnfinishedGame(std::string& said)
+{
+    said.clear();
+    if (!Heard() || !Keeper.leaveUnfinished || Keeper.file.Open() || InGame())
+        return false;
+    std::vector<TLeftOver> found = LeftOvers();
+    // The game played last comes back first; the others wait for the starts after.
+    std::stable_sort(found.begin(), found.end(), [](const TLeftOver& a, const TLeftOver& b) {
+        return a.mtime != b.mtime ? a.mtime > b.mtime : a.mtimeNs > b.mtimeNs;
+    });
+    for (const TLeftOver& o : found) {
+        if (o.ended)
+            continue;
+        const std::string path = KeptPath(o.name);
+        Script script;
+        off_t whole = 0;
+        std::string why;
+        if (!ReadKept(path, script, whole, why)) {
+            said = "the game left under way in " + Printable(path) + " cannot be continued: " + why;
+            continue;
+        }
+        TTakenUp from;
+        DefaultPrefs(from.prefs);
+        for (const auto& [i, v] : script.prefs)
+            from.prefs[i] = v;
+        if (script.last) {
+            from.lastX = script.last->first;
+            from.lastY = script.last->second;
+        }
+        from.pausemark = script.pausemark.value_or(false);
+        const std::int32_t x = UsedSize(from.prefs[prWidth]), y = UsedSize(from.prefs[prHeight]);
+        if (x != WX || y != WY) {
+            said = "the game left under way on a field of " + Size(x, y) + " cells waits for a start at that size (this one is " +
+                   Size(WX, WY) + ")";
+            continue;
+        }
+        // Claimed under a name of this process: another copy starting now leaves it alone.
+        const std::string own = NewName();
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, KeptPath(own).c_str(), RENAME_NOREPLACE) != 0)
+            continue;
+        const int fd = open(KeptPath(own).c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || ftruncate(fd, whole) != 0) {
+            if (fd >= 0)
+                close(fd);
+            said = "the game left under way in " + Printable(path) + " cannot be continued: " + std::strerror(errno);
+            continue;
+        }
+        Keeper.name = own;
+        Keeper.playTicks = 0;
+        Keeper.playMs = 0;
+        Keeper.file.Open(fd, whole);
+        const bool paused = TakeUp(from, [&script] {
+            for (const Command& c : script.body) {
+                if (c.IsShot())
+                    continue;
+                for (std::int64_t k = 0; k < c.ticks; ++k) {
+                    if (c.input.kind == TInputKind::Tick && mo == moPlay) {
+                        ++Keeper.playTicks;
+                        Keeper.playMs += UsedInterval(pref[prInterval]);
+                    }
+                    Apply(c.input);
+                }
+            }
+        });
+        if (paused)
+            Put(ScriptLine(TInput::Pause()));
+        // Cut off after its end, before it was put in place.
+        if (mo == moOver)
+            End(true);
+        else if (mo == moTitle)
+            End(false);
+        said.clear();
+        return true;
+    }
+    return false;
+}
 std::string RecordingOf(const TBestEntry& entry, std::string& why)
 {
     const std::string path = KeptPath(entry.game.recording);

@@ -16,23 +16,26 @@ constexpr const char* LastGameFileName = "last.demo";
 constexpr const char* KeptVersionLine = "pebblorama recording 2";
 
 // Turns the keeping on for this run (the program calls it at start-up, after SetDataFolder);
-// not for --play. Off again: StopKeeping, as before start-up.
-void KeepGames();
+// not for --play. It listens to the game's life (session/game.h): each game recorded from the
+// click that starts it, written line by line as played; a game over entered; Reset ends a game as
+// the last game. With leaveUnfinished (an ordinary run, not --record) a game under way when the
+// window closes stays as it is, to be continued by ContinueUnfinishedGame; else it ends as Reset
+// ends it. Off again: StopKeeping, as before start-up.
+void KeepGames(bool leaveUnfinished = true);
 void StopKeeping();
 bool KeepingGames();
+// A game under way is being recorded.
+bool GameUnderWayKept();
 
-// Feed calls them around every input it applies. Before the click that starts a game: the
-// fresh seed to apply (and record) first, which begins the game's recording. After: a game
-// ending at power 0 finishes its recording and enters it; Reset or Quit during a game ends its
-// recording as the last game, entering nothing.
-std::optional<TInput> KeptBefore(const TInput& in);
-void KeptAfter(const TInput& in);
+// At start-up, once the title screen stands: the game a program left under way (quit, a
+// signal, a lost X server, a kill), the one played last first, played again on the rules from
+// its recording and left paused, its recording going on in the same file. False when there is
+// none; `said` then holds one line for the player when one was found that cannot come back now
+// (its field's size is not this window's: it waits; a damaged file), else "".
+bool ContinueUnfinishedGame(std::string& said);
 
-// Ends the game being recorded as Reset ends one, kept as the last game; nothing without one.
-void EndKeptGame();
-
-// The id of a game just entered in the table, once the player has left game over with the click
-// (the window then opens the table with that entry highlighted); once.
+// The id of a game just entered in the table, once the player has left its game over with the
+// click (or Space); once. Reset, or a watching begun during the wait, forgets it.
 std::optional<std::string> TakeEnteredGame();
 
 // The recording of an entry, or of the last game: a path, or "" with the reason in why.
@@ -41,9 +44,9 @@ std::string LastGameRecording(std::string& why);
 
 // Plays the recording in the window from its first tick, at `speed` times its pace (the
 // --speed choices, 1 .. MaxPlaySpeed), in place of the title screen, as the replay driver plays
-// it: the settings, the table and the history stay as they are, and StopWatching puts the
-// player's state back. A game in progress ends first, as Reset ends it (kept as the last game);
-// a watching running is stopped. False with one line in error, and nothing changed, when it
+// it: the settings, the table and the history stay as they are, and StopWatching gives the
+// player's state back. A game under way is paused and set aside, exactly as it stood, and comes
+// back paused; a watching running is stopped. False with one line in error, and nothing changed, when it
 // cannot play exactly: another size than the window's (the window keeps its size for the run;
 // `--play` shows it), a later format than this game plays, a damaged or cut-off file, a demo
 // playing or a run recorded with --record. The demo's end leaves its last frame, the caption
@@ -55,7 +58,8 @@ bool StartWatching(const std::string& path, const std::string& shown, int speed,
 bool Watching();
 // Set by StartWatching and StopWatching; while set, no game is recorded nor entered.
 void MarkWatching(bool on);
-// Ends the watching and puts the title screen back, with the player's settings.
+// Ends the watching and gives back what it set aside: the player's game as it stood, or their
+// title screen, with their settings.
 void StopWatching();
 // Forgets a watching without touching any window, as before start-up: for tests.
 void ForgetWatching();

@@ -23,21 +23,26 @@
 
 namespace {
 
-Script demo;
-bool playing = false;
-PlayOptions options;
-std::size_t next = 0;      // the body command to run next
-std::int64_t ticksRun = 0;  // of a `tick N` at next
-int ticksPerFire = 1;
-std::int64_t owed = 0;  // ticks the pace asked for that are still to run
 using Clock = std::chrono::steady_clock;
 // The most a firing works: the window answers within a fraction of a second however big a tick.
 constexpr auto Budget = std::chrono::milliseconds(20);
-bool over = false;
-std::string fileName;  // the recording's, or what the player knows it by, for the caption
-std::string caption;   // the window's own, before the demo's name was added
-TDemoWindow window;
-std::vector<bool> enabled;  // the greyed-out commands as they were
+
+// The demo player's state: the recording, where it stands, its pace, and the window it plays in.
+struct TDemoPlayer {
+    Script demo;
+    bool playing = false;
+    PlayOptions options;
+    std::size_t next = 0;       // the body command to run next
+    std::int64_t ticksRun = 0;  // of a `tick N` at next
+    int ticksPerFire = 1;
+    std::int64_t owed = 0;  // ticks the pace asked for that are still to run
+    bool over = false;
+    std::string fileName;  // the recording's, or what the player knows it by, for the caption
+    std::string caption;   // the window's own, before the demo's name was added
+    TDemoWindow window;
+    std::vector<bool> enabled;  // the greyed-out commands as they were
+};
+TDemoPlayer Player;
 
 std::string Kind(mode_t m)
 {
@@ -80,7 +85,7 @@ bool ReadDemo(const std::string& path, ScriptRead& seen, std::string& error)
             return static_cast<long>(got);
         };
         std::string why;
-        if (!ReadScript(reader, MaxDemoBytes, true, demo, seen, why))
+        if (!ReadScript(reader, MaxDemoBytes, true, Player.demo, seen, why))
             error = why.rfind("script line ", 0) == 0 ? Printable(path) + ": " + why : cannot + why;
     }
     close(fd);
@@ -92,51 +97,52 @@ bool ReadDemo(const std::string& path, ScriptRead& seen, std::string& error)
 void Pace()
 {
     const int ms = UsedInterval(pref[prInterval]);
-    if (ms >= options.speed) {
-        window.timer->SetInterval(ms / options.speed);
-        ticksPerFire = 1;
+    if (ms >= Player.options.speed) {
+        Player.window.timer->SetInterval(ms / Player.options.speed);
+        Player.ticksPerFire = 1;
     } else {
-        window.timer->SetInterval(1);
-        ticksPerFire = options.speed / ms;
+        Player.window.timer->SetInterval(1);
+        Player.ticksPerFire = Player.options.speed / ms;
     }
 }
 
 // The caption says that a demo plays, which one, and once it has ended.
 void ShowCaption()
 {
-    window.form->SetCaption(caption + " - " + fileName + (over ? " " + TR("Demo", "(ended)") : std::string()));
+    Player.window.form->SetCaption(Player.caption + " - " + Player.fileName +
+                                   (Player.over ? " " + TR("Demo", "(ended)") : std::string()));
 }
 
 void End()
 {
-    over = true;
-    window.timer->SetEnabled(false);
+    Player.over = true;
+    Player.window.timer->SetEnabled(false);
     ShowCaption();
-    if (!options.exitAtEnd)
+    if (!Player.options.exitAtEnd)
         return;  // the last frame stays until the player quits
     const std::string line = StateLine();
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-    window.form->Close();
+    Player.window.form->Close();
 }
 
 // The commands up to and including the next tick; false when the time ran out before it.
 bool Advance(Clock::time_point until)
 {
     int since = 0;
-    while (next < demo.body.size()) {
-        const Command c = demo.body[next];
+    while (Player.next < Player.demo.body.size()) {
+        const Command c = Player.demo.body[Player.next];
         if (!c.IsShot())
             Apply(c.input);
         Stepped(CommandName(c));
         if (!c.IsShot() && c.input.kind == TInputKind::Tick) {
-            if (++ticksRun == c.ticks) {
-                ticksRun = 0;
-                ++next;
+            if (++Player.ticksRun == c.ticks) {
+                Player.ticksRun = 0;
+                ++Player.next;
             }
             return true;
         }
-        ++next;
+        ++Player.next;
         if (!c.IsShot() && ((c.input.kind == TInputKind::Pref && c.input.index == 1) ||
                             c.input.kind == TInputKind::Options))
             Pace();
@@ -152,34 +158,34 @@ bool Advance(Clock::time_point until)
 
 void PlayOn()
 {
-    if (over)
+    if (Player.over)
         return;
     try {
         // What the pace asks of this firing, and what earlier ones could not do in their time.
-        owed += ticksPerFire;
+        Player.owed += Player.ticksPerFire;
         const auto until = Clock::now() + Budget;
-        while (owed > 0 && !over) {
+        while (Player.owed > 0 && !Player.over) {
             if (!Advance(until))
                 break;
-            --owed;
+            --Player.owed;
             if (Clock::now() >= until)
                 break;
         }
     } catch (...) {
         // As the driver does, a command that throws ends the demo; the error is shown, in a box
         // while the last frame stays, else on stderr before the program ends with exit code 1.
-        over = true;
-        window.timer->SetEnabled(false);
+        Player.over = true;
+        Player.window.timer->SetEnabled(false);
         ShowCaption();
-        if (!options.exitAtEnd)
+        if (!Player.options.exitAtEnd)
             throw;
         const std::string what = ExceptionMessage(std::current_exception(), "an unknown error");
-        const std::size_t at = std::min(next, demo.body.size() - 1);
-        std::fprintf(stderr, "pebblorama: script line %d: %s\n", demo.body.LineOf(at, ticksRun),
+        const std::size_t at = std::min(Player.next, Player.demo.body.size() - 1);
+        std::fprintf(stderr, "pebblorama: script line %d: %s\n", Player.demo.body.LineOf(at, Player.ticksRun),
                      Printable(what).c_str());
         std::fflush(stderr);
         Application->SetExitCode(1);
-        window.form->Close();
+        Player.window.form->Close();
     }
 }
 
@@ -187,78 +193,67 @@ bool LoadDemo(const std::string& path, PlayOptions given, std::string& error, st
 {
     ScriptRead seen;
     if (!ReadDemo(path, seen, error)) {
-        demo = Script{};
+        Player.demo = Script{};
         return false;
     }
     // Not even a header: nothing any recorder wrote, so no recording at all.
-    if (demo.prefs.empty() && !demo.seed && demo.body.empty()) {
+    if (Player.demo.prefs.empty() && !Player.demo.seed && Player.demo.body.empty()) {
         error = Printable(path) + ": " +
                 (!seen.cut        ? TR("Demo", "the recording is empty")
                  : seen.lines == 1 ? TR("Demo", "the recording's only line is cut off (it has no newline)")
                                    : Fill(TR("Demo", "the recording is empty but for its last line, line %1, which is cut off"),
                                           std::to_string(seen.lines)));
-        demo = Script{};
+        Player.demo = Script{};
         return false;
     }
     if (seen.cut)
         warning = Printable(path) + ": " +
                   Fill(TR("Demo", "line %1 is cut off; the recording plays up to line %2"), std::to_string(seen.lines),
                        std::to_string(seen.lines - 1));
-    options = given;
-    fileName = path.substr(path.rfind('/') + 1);
-    playing = true;
+    Player.options = given;
+    Player.fileName = path.substr(path.rfind('/') + 1);
+    Player.playing = true;
     return true;
 }
 
-void ShowDemoAs(const std::string& name) { fileName = name; }
+void ShowDemoAs(const std::string& name) { Player.fileName = name; }
 
-bool Playing() { return playing; }
+bool Playing() { return Player.playing; }
 
-const Script& LoadedDemo() { return demo; }
+const Script& LoadedDemo() { return Player.demo; }
 
 TStartup PlayedStartup()
 {
-    TStartup s = HeaderStartup(demo);
+    TStartup s = HeaderStartup(Player.demo);
     s.exactSize = true;
     return s;
 }
 
 void StopPlaying()
 {
-    demo = Script{};
-    playing = false;
-    options = PlayOptions{};
-    next = 0;
-    ticksRun = 0;
-    ticksPerFire = 1;
-    owed = 0;
-    over = false;
-    fileName.clear();
-    caption.clear();
-    window = {};
-    enabled.clear();
+    Player = {};
 }
 
 void EndPlaying()
 {
-    if (window.form) {
-        for (std::size_t k = 0; k < window.ignored.size() && k < enabled.size(); ++k)
-            window.ignored[k]->SetEnabled(enabled[k]);
-        window.form->SetCaption(caption);
+    if (Player.window.form) {
+        for (std::size_t k = 0; k < Player.window.ignored.size() && k < Player.enabled.size(); ++k)
+            Player.window.ignored[k]->SetEnabled(Player.enabled[k]);
+        Player.window.form->SetCaption(Player.caption);
     }
     StopPlaying();
 }
 
 void StartPlaying(const TDemoWindow& w)
 {
-    window = w;
+    Player.window = w;
     // Greyed out, the commands a demo ignores look so.
-    enabled.clear();
-    for (TMenuItem* item : window.ignored) {
-        enabled.push_back(item->Enabled());
+    Player.enabled.clear();
+    for (TMenuItem* item : Player.window.ignored) {
+        Player.enabled.push_back(item->Enabled());
         item->SetEnabled(false);
     }
-    caption = window.form->Caption();
+    Player.caption = Player.window.form->Caption();
     ShowCaption();
     Pace();
 }

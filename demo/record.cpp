@@ -13,121 +13,74 @@
 
 #include "core/state.h"
 #include "demo/script.h"
+#include "demo/script_file.h"
 #include "demo/steps.h"
 #include "platform/forms.h"
 #include "platform/printable.h"
+#include "session/game.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
 
 namespace {
 
-// The file is written with plain system calls, nothing held back: a line is in the file as
-// soon as its handler has started, so a killed program leaves all it played.
+// The recorder's state: the file named, the new one beside it, and the script written into it.
 // A regular file is recorded into a new file beside it, which replaces it once the game has
 // ended: a start that fails, or a killed program, leaves an earlier recording as it was.
-std::string target;   // the file replaced at the end, symbolic links followed
-std::string writing;  // the new file beside it; empty when the recording goes straight in
-int fd = -1;
-bool inPlace = false;  // a regular file: the line of a run of ticks is rewritten in place
-off_t end = 0;         // bytes written
-off_t runAt = -1;      // where the line of the running run of ticks starts, -1 for none
-std::int64_t runTicks = 0;
-bool existed = false;  // target was a file before the recording began
-bool failed = false;   // a line could not be written: the recording stops there
-std::string failure;   // why
-
-bool recording = false;
+struct TRecorder {
+    std::string target;   // the file replaced at the end, symbolic links followed
+    std::string writing;  // the new file beside it; empty when the recording goes straight in
+    TScriptFile file;
+    bool existed = false;  // target was a file before the recording began
+    bool recording = false;
+    bool optionsWritten = false;  // the dialog's values of the input being applied are written
+};
+TRecorder Recorder;
 
 const char Header[] = "# A game of Pebblorama: pebblorama --play FILE shows it, pebblorama-replay < FILE traces it.\n";
 
 void Stop(const char* what)
 {
-    failure = std::strerror(errno);
-    failed = true;
-    std::fprintf(stderr, "pebblorama: the recording stops here, %s: %s\n", what, failure.c_str());
-    close(fd);
-    fd = -1;
-}
-
-bool Put(const std::string& s, off_t at)
-{
-    std::size_t done = 0;
-    while (done < s.size()) {
-        const ssize_t n = inPlace ? pwrite(fd, s.data() + done, s.size() - done, at + static_cast<off_t>(done))
-                                  : write(fd, s.data() + done, s.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    std::fprintf(stderr, "pebblorama: the recording stops here, %s: %s\n", what, Recorder.file.failure.c_str());
+    Recorder.file.Close();
 }
 
 // Straight into a file, the header waits for the first line, which start-up writes once the
 // display is open: a start that fails leaves the file as it was.
 bool Begin()
 {
-    if (end > 0)
+    TScriptFile& f = Recorder.file;
+    if (f.end > 0)
         return true;
-    if (inPlace && ftruncate(fd, 0) != 0)
+    if (f.inPlace && ftruncate(f.fd, 0) != 0)
         return false;
-    if (!Put(Header, 0))
+    if (!f.Put(Header, 0))
         return false;
-    end = sizeof Header - 1;
+    f.end = sizeof Header - 1;
     return true;
+}
+
+bool Begun()
+{
+    if (!Recorder.file.Open())
+        return false;
+    if (Begin())
+        return true;
+    Recorder.file.failed = true;
+    Recorder.file.failure = std::strerror(errno);
+    Stop("it cannot be written");
+    return false;
 }
 
 void Line(const std::string& text)
 {
-    if (fd < 0)
-        return;
-    if (!Begin())
-        return Stop("it cannot be written");
-    runAt = -1;
-    if (!Put(text + '\n', end))
-        return Stop("it cannot be written");
-    end += static_cast<off_t>(text.size() + 1);
+    if (Begun() && !Recorder.file.Line(text))
+        Stop("it cannot be written");
 }
 
-void BodyLine(const std::string& text) { Line(text); }
-
-// A run of ticks is one line, "tick N", counted up in place. The kernel may cut a write that
-// crosses a page when the program is killed, which could leave a wrong count ("tick 19" from
-// "tick 9" and "tick 10"), so a run's line never crosses one: near a page's end, ticks are
-// plain lines, appended.
 void TickLine()
 {
-    if (fd < 0)
-        return;
-    constexpr off_t Page = 4096;
-    constexpr off_t Longest = sizeof "tick 2147483647\n" - 1;
-    if (runAt >= 0 && runTicks < INT32_MAX) {
-        const std::string line = "tick " + std::to_string(runTicks + 1) + '\n';
-        if (!Put(line, runAt))
-            return Stop("it cannot be written");
-        ++runTicks;
-        end = runAt + static_cast<off_t>(line.size());
-        return;
-    }
-    const off_t at = end;
-    Line("tick");
-    if (fd >= 0 && inPlace && at / Page == (at + Longest - 1) / Page) {
-        runAt = at;
-        runTicks = 1;
-    }
-}
-
-// Applies the input and counts its step, also when it throws (the driver would stop there).
-void Step(const TInput& in)
-{
-    try {
-        Apply(in);
-    } catch (...) {
-        Stepped(InputName(in.kind));
-        throw;
-    }
-    Stepped(InputName(in.kind));
+    if (Begun() && !Recorder.file.Tick())
+        Stop("it cannot be written");
 }
 
 }  // namespace
@@ -135,47 +88,51 @@ void Step(const TInput& in)
 namespace {
 
 // A signal before the event loop takes it over ends the program where it stands: the new file
-// goes with it, as with any start that fails.
-char abandonPath[4096];
+// goes with it, as with any start that fails. Plain data, for the handler.
 constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
-struct sigaction before[3];
-bool guarded = false;
+struct TStartUpGuard {
+    char abandonPath[4096];
+    struct sigaction before[3];
+    bool guarded;
+};
+TStartUpGuard Guard;
 
 void RemoveAndDie(int sig)
 {
-    if (abandonPath[0])
-        unlink(abandonPath);
+    if (Guard.abandonPath[0])
+        unlink(Guard.abandonPath);
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
 void GuardStartUp()
 {
-    if (writing.size() >= sizeof abandonPath)
+    const std::string& writing = Recorder.writing;
+    if (writing.size() >= sizeof Guard.abandonPath)
         return;
-    std::memcpy(abandonPath, writing.c_str(), writing.size() + 1);
+    std::memcpy(Guard.abandonPath, writing.c_str(), writing.size() + 1);
     struct sigaction sa {};
     sa.sa_handler = RemoveAndDie;
     sigemptyset(&sa.sa_mask);
     for (int k = 0; k < 3; ++k) {
         // A signal ignored from the start stays ignored.
-        if (sigaction(Signals[k], nullptr, &before[k]) == 0 && before[k].sa_handler != SIG_IGN)
+        if (sigaction(Signals[k], nullptr, &Guard.before[k]) == 0 && Guard.before[k].sa_handler != SIG_IGN)
             sigaction(Signals[k], &sa, nullptr);
     }
-    guarded = true;
+    Guard.guarded = true;
 }
 
 // Gives the signals back, unless the event loop has taken them over since.
 void Unguard()
 {
-    abandonPath[0] = 0;
-    if (!guarded)
+    Guard.abandonPath[0] = 0;
+    if (!Guard.guarded)
         return;
-    guarded = false;
+    Guard.guarded = false;
     for (int k = 0; k < 3; ++k) {
         struct sigaction now {};
         if (sigaction(Signals[k], nullptr, &now) == 0 && now.sa_handler == RemoveAndDie)
-            sigaction(Signals[k], &before[k], nullptr);
+            sigaction(Signals[k], &Guard.before[k], nullptr);
     }
 }
 
@@ -183,70 +140,68 @@ void Unguard()
 // stopped on a write error replaces nothing, and the end says where both are.
 void Finish()
 {
-    if (fd >= 0)
-        close(fd);
-    fd = -1;
+    TRecorder& r = Recorder;
+    r.file.Close();
     Unguard();
-    if (failed && recording) {
-        const std::string to = Printable(target), part = Printable(writing);
-        if (writing.empty())
+    if (r.file.failed && r.recording) {
+        const std::string to = Printable(r.target), part = Printable(r.writing);
+        const char* failure = r.file.failure.c_str();
+        if (r.writing.empty())
             std::fprintf(stderr, "pebblorama: the recording in %s is cut short: it could not be written whole (%s)\n",
-                         to.c_str(), failure.c_str());
-        else if (existed)
+                         to.c_str(), failure);
+        else if (r.existed)
             std::fprintf(stderr,
                          "pebblorama: the recording could not be written whole (%s): the earlier one stays in %s, "
                          "the part written is in %s\n",
-                         failure.c_str(), to.c_str(), part.c_str());
+                         failure, to.c_str(), part.c_str());
         else
             std::fprintf(stderr, "pebblorama: the recording could not be written whole (%s): the part written is in %s\n",
-                         failure.c_str(), part.c_str());
+                         failure, part.c_str());
         Application->SetExitCode(RecordingFailed);
-        recording = false;  // said once
-        writing.clear();
+        r.recording = false;  // said once
+        r.writing.clear();
         return;
     }
-    if (writing.empty())
+    if (r.writing.empty())
         return;
-    if (rename(writing.c_str(), target.c_str()) != 0)
+    if (rename(r.writing.c_str(), r.target.c_str()) != 0)
         std::fprintf(stderr, "pebblorama: the recording stays in %s, it cannot replace %s: %s\n",
-                     Printable(writing).c_str(), Printable(target).c_str(), std::strerror(errno));
-    writing.clear();
+                     Printable(r.writing).c_str(), Printable(r.target).c_str(), std::strerror(errno));
+    r.writing.clear();
 }
 
 // A program that fails before its game ends leaves no half recording behind.
 void Abandon()
 {
-    if (fd >= 0)
-        close(fd);
-    fd = -1;
+    Recorder.file.Close();
     Unguard();
-    if (!writing.empty())
-        unlink(writing.c_str());
-    writing.clear();
+    if (!Recorder.writing.empty())
+        unlink(Recorder.writing.c_str());
+    Recorder.writing.clear();
 }
 
 // A new file beside the regular file (or the free name) at path, with the mode and owner the
-// old file has, or a new one would get. False when the recording goes straight into path: a
-// device, a pipe, a folder, a dangling link, or a folder where no file can be made.
-bool OpenBeside(const std::string& path)
+// old file has, or a new one would get; its descriptor. -1 when the recording goes straight into
+// path: a device, a pipe, a folder, a dangling link, or a folder where no file can be made.
+int OpenBeside(const std::string& path)
 {
     struct stat st;
     std::string real = path;
     if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         char* r = realpath(path.c_str(), nullptr);
         if (!r)
-            return false;
+            return -1;
         real = r;
         std::free(r);
     }
     const bool exists = stat(real.c_str(), &st) == 0;
-    existed = exists;
+    Recorder.existed = exists;
     if (exists ? !S_ISREG(st.st_mode) : errno != ENOENT || real.empty())
-        return false;
+        return -1;
     std::string name = real + ".XXXXXX";
     const int f = mkostemp(name.data(), O_CLOEXEC);
     if (f < 0)
-        return false;
+        return -1;
     if (exists) {
         (void)!fchown(f, st.st_uid, st.st_gid);
         (void)fchmod(f, st.st_mode & 07777);
@@ -255,11 +210,64 @@ bool OpenBeside(const std::string& path)
         umask(mask);
         (void)fchmod(f, 0666 & ~mask);
     }
-    fd = f;
-    target = real;
-    writing = name;
-    return true;
+    Recorder.target = real;
+    Recorder.writing = name;
+    return f;
 }
+
+// Each input's line as it starts (a run of ticks counted up in one line), what a confirmed
+// dialog stored once it is stored (before any message), and, as the window closes, the final
+// state, after which the file is closed.
+void Applying(const TInput& in)
+{
+    switch (in.kind) {
+    case TInputKind::Options:
+        // Written once stored and before any message shows: a program ended while the message
+        // shows has it in its recording.
+        Recorder.optionsWritten = false;
+        OptionsStored = [](const TOptionValues& stored) {
+            Line(ScriptLine(TInput::Stored(stored)));
+            Stepped(InputName(TInputKind::Options));
+            Recorder.optionsWritten = true;
+        };
+        break;
+    case TInputKind::Quit:
+        break;
+    case TInputKind::Tick:
+        TickLine();
+        break;
+    default:
+        Line(ScriptLine(in));
+        break;
+    }
+}
+
+// Counts the input's step, also when it threw (the driver would stop there).
+void Applied(const TInput& in, bool threw)
+{
+    switch (in.kind) {
+    case TInputKind::Options:
+        OptionsStored = nullptr;
+        if (threw && !Recorder.optionsWritten)
+            Stepped(InputName(TInputKind::Options));
+        return;
+    case TInputKind::Quit:
+        if (threw)
+            return;
+        if (Recorder.file.Open()) {
+            std::string last = StateLine();
+            last.pop_back();
+            Line("# " + last);
+        }
+        Finish();
+        return;
+    default:
+        Stepped(InputName(in.kind));
+        return;
+    }
+}
+
+constexpr TGameListener Listener{.applying = Applying, .applied = Applied};
 
 }  // namespace
 
@@ -267,34 +275,32 @@ bool StartRecording(const std::string& path, std::string& error)
 {
     static const bool cleanup = std::atexit(Abandon) == 0 && std::at_quick_exit(Abandon) == 0;
     (void)cleanup;
-    if (!OpenBeside(path)) {
+    int fd = OpenBeside(path);
+    if (fd < 0) {
         // Not emptied yet: that waits for the first line.
         do
             fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
         while (fd < 0 && errno == EINTR);
-        target = path;
+        Recorder.target = path;
     }
     if (fd < 0) {
         error = "cannot record into " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
-    struct stat st;
-    inPlace = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    end = 0;
-    if (!writing.empty() && !Begin()) {
+    Recorder.file.Open(fd, 0);
+    if (!Recorder.writing.empty() && !Begin()) {
         error = "cannot record into " + Printable(path) + ": " + std::strerror(errno);
         Abandon();
         return false;
     }
-    failed = false;
-    failure.clear();
-    recording = true;
-    if (!writing.empty())
+    Recorder.recording = true;
+    Listen(Listener);
+    if (!Recorder.writing.empty())
         GuardStartUp();
     return true;
 }
 
-bool Recording() { return recording; }
+bool Recording() { return Recorder.recording; }
 
 TStartup RecordedStartup(TStartup given)
 {
@@ -313,62 +319,13 @@ TStartup RecordedStartup(TStartup given)
     return given;
 }
 
-std::string RecordingFile() { return writing.empty() ? target : writing; }
+std::string RecordingFile() { return Recorder.writing.empty() ? Recorder.target : Recorder.writing; }
 
 void FinishRecording() { Finish(); }
 
 void StopRecording()
 {
     Finish();
-    target.clear();
-    inPlace = false;
-    end = 0;
-    runAt = -1;
-    runTicks = 0;
-    existed = false;
-    failed = false;
-    failure.clear();
-    recording = false;
-}
-
-void ApplyRecorded(const TInput& in)
-{
-    switch (in.kind) {
-    case TInputKind::Options: {
-        // What a confirmed dialog stored, as one line, written once it is stored and before any
-        // message shows: a program ended while the message shows has it in its recording.
-        bool written = false;
-        OptionsStored = [&written](const TOptionValues& stored) {
-            BodyLine(ScriptLine(TInput::Stored(stored)));
-            Stepped(InputName(TInputKind::Options));
-            written = true;
-        };
-        try {
-            Apply(in);
-        } catch (...) {
-            OptionsStored = nullptr;
-            if (!written)
-                Stepped(InputName(TInputKind::Options));
-            throw;
-        }
-        OptionsStored = nullptr;
-        return;
-    }
-    case TInputKind::Quit:
-        Apply(in);
-        if (fd >= 0) {
-            std::string last = StateLine();
-            last.pop_back();
-            Line("# " + last);
-        }
-        Finish();
-        return;
-    case TInputKind::Tick:
-        TickLine();
-        break;
-    default:
-        BodyLine(ScriptLine(in));
-        break;
-    }
-    Step(in);
+    StopListening(Listener);
+    Recorder = {};
 }

@@ -5,7 +5,8 @@
 #include "session/input.h"
 #include "session/start.h"
 
-// Opens the file to record into: a regular file (or a new one) is recorded into a new file
+// Opens the file to record into, and listens to the game's life (session/game.h) for every
+// input applied: a regular file (or a new one) is recorded into a new file
 // beside it, which replaces it when the game ends; anything else is written straight into,
 // from the first line on. False with a message when the file cannot be written. A program
 // that ends by exit or quick_exit before the game has ended removes the new file.
@@ -24,8 +25,3 @@ void FinishRecording();
 TStartup RecordedStartup(TStartup given);
 // Puts the recording in place and forgets it, as before start-up.
 void StopRecording();
-
-// Applies an input and writes it: its line as it starts (a run of ticks counted up in one
-// line), what a confirmed dialog stored once it is stored (before any message), and, as the window closes,
-// the final state, after which the file is closed.
-void ApplyRecorded(const TInput& in);

@@ -7,18 +7,22 @@
 
 namespace {
 
-long step = 0;
-const char* last = "start";
-std::FILE* trace = nullptr;
+// The steps' state: the count, the last command's name, and the trace file.
+struct TSteps {
+    long step = 0;
+    const char* last = "start";
+    std::FILE* trace = nullptr;
+};
+TSteps Steps;
 
 void Trace()
 {
-    if (!trace)
+    if (!Steps.trace)
         return;
     std::string line;
-    AppendTrace(line, step, last);
-    std::fwrite(line.data(), 1, line.size(), trace);
-    std::fflush(trace);
+    AppendTrace(line, Steps.step, Steps.last);
+    std::fwrite(line.data(), 1, line.size(), Steps.trace);
+    std::fflush(Steps.trace);
 }
 
 }  // namespace
@@ -26,8 +30,8 @@ void Trace()
 void StepsStart()
 {
     if (const char* path = std::getenv("PEBBLORAMA_TRACE"); path && *path) {
-        trace = std::fopen(path, "w");
-        if (!trace)
+        Steps.trace = std::fopen(path, "w");
+        if (!Steps.trace)
             std::fprintf(stderr, "pebblorama: cannot write the trace to %s\n", path);
     }
     Trace();
@@ -35,23 +39,21 @@ void StepsStart()
 
 void Stepped(const char* cmd)
 {
-    ++step;
-    last = cmd;
+    ++Steps.step;
+    Steps.last = cmd;
     Trace();
 }
 
 void ForgetSteps()
 {
-    if (trace)
-        std::fclose(trace);
-    trace = nullptr;
-    step = 0;
-    last = "start";
+    if (Steps.trace)
+        std::fclose(Steps.trace);
+    Steps = {};
 }
 
 std::string StateLine()
 {
     std::string line;
-    AppendTrace(line, step, last);
+    AppendTrace(line, Steps.step, Steps.last);
     return line;
 }

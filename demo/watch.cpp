@@ -1,6 +1,6 @@
 // A kept game watched again in the window: the game the recording holds is started in place of
-// the title screen, on the window's own pictures, as the replay driver starts it, and played by
-// the demo's machinery; the player's state is put aside meanwhile and comes back whole.
+// the player's, on the window's own pictures, as the replay driver starts it, and played by the
+// demo's machinery; the player's state and pictures are set aside meanwhile and come back whole.
 #include <cstring>
 #include <vector>
 
@@ -21,15 +21,61 @@
 #include "field/title.h"
 #include "platform/canvas.h"
 #include "platform/printable.h"
+#include "session/game.h"
 #include "settings/prefs.h"
 
 namespace {
 
-TStateSnapshot player;
-// The sheet's brick cell as the player's title screen shows it: the last game's style.
-std::vector<TPixel> brick;
+// A picture kept whole; whole tiles are shared, not copied.
+void Keep(TCanvas& copy, const TCanvas* from)
+{
+    if (!from || !from->HasBitmap()) {
+        copy.SetSize(0, 0);
+        return;
+    }
+    const TRect all = Rect(0, 0, from->Width(), from->Height());
+    copy.SetSize(from->Width(), from->Height());
+    copy.CopyRect(all, from, all, cmSrcCopy);
+}
 
-TRect BrickCell() { return Rect(Cell * BrickCellColumn, Cell * BrickCellRow, Cell * (BrickCellColumn + 1), Cell * (BrickCellRow + 1)); }
+void PutBack(TCanvas* to, const TCanvas& copy)
+{
+    if (!to || !copy.HasBitmap() || to->Width() != copy.Width() || to->Height() != copy.Height())
+        return;
+    const TRect all = Rect(0, 0, copy.Width(), copy.Height());
+    to->CopyRect(all, &copy, all, cmSrcCopy);
+}
+
+// What watching sets aside and gives back whole: every global, and the pictures the rules draw
+// on, the sheet with its brick cell (the last game's wall style) among them.
+struct TSetAside {
+    TStateSnapshot state;
+    TCanvas frame, background, sheet;
+
+    void Take()
+    {
+        state.Take();
+        Keep(frame, Surfaces.frame);
+        Keep(background, Surfaces.background);
+        Keep(sheet, Surfaces.sheet);
+    }
+    void GiveBack() const
+    {
+        state.Restore();
+        PutBack(Surfaces.frame, frame);
+        PutBack(Surfaces.background, background);
+        PutBack(Surfaces.sheet, sheet);
+        // The timer follows the player's own settings again.
+        SetTickInterval(UsedInterval(pref[prInterval]));
+        EnableTicks(true);
+    }
+};
+
+// The watcher's state: what it set aside of the player's.
+struct TWatcher {
+    TSetAside player;
+};
+TWatcher Watcher;
 
 // The state as a program starts, but for the size and the map it already has: what the replay
 // driver starts a recording from.
@@ -105,12 +151,11 @@ bool StartWatching(const std::string& path, const std::string& shown, int speed,
         return false;
     }
 
-    // A game in progress ends as Reset ends it; the player comes back to the title screen.
-    EndKeptGame();
+    // A game under way is set aside paused, as P pauses it, and comes back so.
+    if (mo == moPlay)
+        Play(TInput::Pause());
     MarkWatching(true);
-    player.Take();
-    brick.resize(Cell * Cell);
-    Surfaces.sheet->Read(BrickCell(), brick.data(), Cell);
+    Watcher.player.Take();
 
     // As StartGame starts the recording in the driver, on the pictures the window has.
     VisitState(Fresh{});
@@ -135,19 +180,12 @@ void StopWatching()
         return;
     EndPlaying();
     ForgetSteps();
-    player.Restore();
-    if (Surfaces.sheet && brick.size() == Cell * Cell)
-        Surfaces.sheet->Write(BrickCell(), brick.data(), Cell);
-    SetTickInterval(UsedInterval(pref[prInterval]));
+    Watcher.player.GiveBack();
     MarkWatching(false);
-    if (Surfaces.sheet) {
+    if (Surfaces.frame) {
         ResetChanges();
-        Title();
+        PresentFrame();
     }
 }
 
-void ForgetWatching()
-{
-    MarkWatching(false);
-    brick.clear();
-}
+void ForgetWatching() { MarkWatching(false); }

@@ -2,6 +2,7 @@
 // through a temporary file and one rename, under the data folder's lock.
 #include "scores/best.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -9,12 +10,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 #include "core/texts.h"
 #include "platform/printable.h"
@@ -24,7 +27,12 @@
 
 namespace {
 
-std::string folder;
+// Where the kept files live, from start-up on.
+struct TScores {
+    std::string folder;
+};
+TScores Scores;
+std::string& folder = Scores.folder;
 
 const char NameVersionLine[] = "pebblorama name 1";
 
@@ -290,6 +298,26 @@ std::string HistoryText(const std::vector<THistoryEntry>& history)
     return s;
 }
 
+// The temporary files of writes a kill cut off ("best.XXXXXX", as mkostemp names them): with the
+// lock held, no write of another copy is under way.
+void RemoveTemporaries()
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* ent = readdir(dir)) {
+        const std::string_view n = ent->d_name;
+        for (const std::string_view file : {BestFileName, HistoryFileName, NameFileName}) {
+            if (n.size() != file.size() + 7 || n.substr(0, file.size()) != file || n[file.size()] != '.')
+                continue;
+            const std::string_view tail = n.substr(file.size() + 1);
+            if (std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+                unlinkat(dirfd(dir), ent->d_name, 0);
+        }
+    }
+    closedir(dir);
+}
+
 // The data folder made and locked for a change of its files; Held() false when it cannot be.
 struct TKeptLock {
     TKeptLock()
@@ -303,6 +331,8 @@ struct TKeptLock {
         if (!lock->Held() && lock->Error() == EWOULDBLOCK)
             std::fprintf(stderr, "pebblorama: %s stays locked by another copy; its files are merged without the lock\n",
                          Printable(folder).c_str());
+        if (lock->Held())
+            RemoveTemporaries();
         if (KeptSeams.insideLock)
             KeptSeams.insideLock();
     }

@@ -142,8 +142,12 @@ bool MakeSettingsFolder(const std::string& folder, std::string& failed)
 }
 
 namespace {
-int keptFolder = -1;   // the settings file's folder, open since the start
-std::string keptFile;  // the settings file it was kept for
+// The settings file's folder, open since the start, and the file it was kept for.
+struct TKeptSettingsFolder {
+    int fd = -1;
+    std::string file;
+};
+TKeptSettingsFolder Kept;
 
 std::string Folder(const std::string& file)
 {
@@ -157,15 +161,15 @@ void KeepSettingsFolder(const std::string& file)
     ForgetSettingsFolder();
     if (file.empty())
         return;
-    keptFolder = open(Folder(file).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (keptFolder >= 0)
-        keptFile = file;
+    Kept.fd = open(Folder(file).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (Kept.fd >= 0)
+        Kept.file = file;
 }
 
 TSettingsPlace::TSettingsPlace(const std::string& file) : name(file.substr(file.rfind('/') + 1))
 {
-    kept = keptFolder >= 0 && file == keptFile;
-    folder = kept ? keptFolder : open(Folder(file).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    kept = Kept.fd >= 0 && file == Kept.file;
+    folder = kept ? Kept.fd : open(Folder(file).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 TSettingsPlace::~TSettingsPlace()
@@ -176,8 +180,8 @@ TSettingsPlace::~TSettingsPlace()
 
 void ForgetSettingsFolder()
 {
-    if (keptFolder >= 0)
-        close(keptFolder);
-    keptFolder = -1;
-    keptFile.clear();
+    if (Kept.fd >= 0)
+        close(Kept.fd);
+    Kept.fd = -1;
+    Kept.file.clear();
 }

@@ -440,6 +440,10 @@ Einstellungen und Höchstpunktzahl stehen in einer kleinen Datei; siehe pebblora
         <source>The Pebblorama developers</source>
         <translation>Die Pebblorama-Entwickler</translation>
     </message>
+    <message>
+        <source>A game under way is never lost: Esc, closing the window, logging out or a crash keep it, and the next start shows it paused as it stood; P goes on with it. Only F1 ends it. Watching a game pauses yours and gives it back, still paused, when the watching ends.</source>
+        <translation>Ein laufendes Spiel geht nie verloren: Esc, das Schließen des Fensters, das Abmelden oder ein Absturz bewahren es, und der nächste Start zeigt es angehalten, wie es stand; P spielt es weiter. Nur F1 beendet es. Das Ansehen eines Spiels hält deines an und gibt es nach dem Ansehen angehalten zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>

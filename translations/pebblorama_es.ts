@@ -440,6 +440,10 @@ La configuración y el récord se guardan en un pequeño fichero; véase pebblor
         <source>The Pebblorama developers</source>
         <translation>Los desarrolladores de Pebblorama</translation>
     </message>
+    <message>
+        <source>A game under way is never lost: Esc, closing the window, logging out or a crash keep it, and the next start shows it paused as it stood; P goes on with it. Only F1 ends it. Watching a game pauses yours and gives it back, still paused, when the watching ends.</source>
+        <translation>Una partida en curso nunca se pierde: Esc, cerrar la ventana, cerrar la sesión o un fallo la conservan, y el siguiente inicio la muestra en pausa tal como estaba; P la continúa. Solo F1 la termina. Ver una partida pone la tuya en pausa y te la devuelve, aún en pausa, al terminar de verla.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>

@@ -440,6 +440,10 @@ Les réglages et le record sont conservés dans un petit fichier ; voir pebblora
         <source>The Pebblorama developers</source>
         <translation>Les développeurs de Pebblorama</translation>
     </message>
+    <message>
+        <source>A game under way is never lost: Esc, closing the window, logging out or a crash keep it, and the next start shows it paused as it stood; P goes on with it. Only F1 ends it. Watching a game pauses yours and gives it back, still paused, when the watching ends.</source>
+        <translation>Une partie en cours n’est jamais perdue : Échap, la fermeture de la fenêtre, la fin de session ou un plantage la gardent, et le prochain lancement la montre en pause telle qu’elle était ; P la reprend. Seule F1 y met fin. Regarder une partie met la vôtre en pause et vous la rend, toujours en pause, à la fin du visionnage.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>

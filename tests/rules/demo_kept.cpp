@@ -3,6 +3,7 @@
 // is neither recorded nor entered.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "demo/trace.h"
 #include "game/over.h"
 #include "scores/best.h"
+#include "session/game.h"
 #include "tests/support/rules_fixture.h"
 #include "tests/support/scratch.h"
 
@@ -31,14 +33,8 @@ std::string FinalLine()
     return line;
 }
 
-// What Feed does around an input, without the window.
-void Feed(const TInput& in)
-{
-    if (const auto seed = KeptBefore(in))
-        Apply(*seed);
-    Apply(in);
-    KeptAfter(in);
-}
+// What the window's Feed does with an input, without the window.
+void Feed(const TInput& in) { Play(in); }
 
 // A title screen a while, the click that starts a game, then ticks and a few brick edits until
 // game over; the state it ended in.
@@ -169,8 +165,9 @@ TEST_F(Kept, ASecondGameGoesOnFromWhatTheFirstLeft)
     EXPECT_EQ(Replayed(path), live);
 }
 
-// Recordings a killed program left are removed when a game ends; the table's, the last game's,
-// other files, young ones and those of a process still running stay.
+// Recordings of ended games that a killed program left before putting them in place are removed
+// when a game ends; the table's, the last game's, games interrupted under way, other files,
+// young ones and those of a process still running stay.
 TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
 {
     const pid_t gone = fork();
@@ -180,8 +177,8 @@ TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
     waitpid(gone, nullptr, 0);
     const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
     fs::create_directories(dir);
-    const auto make = [&](const std::string& file, bool old) {
-        std::ofstream(dir + "/" + file) << "seed 1\n";
+    const auto make = [&](const std::string& file, bool old, const char* text = "seed 1\ntick\n# end\n") {
+        std::ofstream(dir + "/" + file) << text;
         if (old)
             fs::last_write_time(dir + "/" + file, fs::file_time_type::clock::now() - std::chrono::minutes(5));
     };
@@ -195,6 +192,8 @@ TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
     std::ofstream(dir + "/best.damaged-20240101-000000") << "pebblorama best 1\n\x01garbage\t" << named << "\n";
     make(named, true);
     make("game-20240101-120001-" + dead + "-1.demo", false);
+    const std::string interrupted = "game-20240101-100000-" + dead + "-1.demo";
+    make(interrupted, true, "seed 1\ntick\n");
     for (const auto& f : staying)
         make(f, true);
 
@@ -205,10 +204,213 @@ TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
     for (const auto& f : staying)
         EXPECT_TRUE(fs::exists(dir + "/" + f)) << f;
     EXPECT_TRUE(fs::exists(dir + "/" + named));
+    EXPECT_TRUE(fs::exists(dir + "/" + interrupted)) << "a game interrupted waits to be continued";
     const auto best = LoadBest();
     ASSERT_EQ(best.size(), 1u);
     EXPECT_TRUE(fs::exists(dir + "/" + best[0].game.recording));
     EXPECT_TRUE(fs::exists(dir + "/last.demo"));
+}
+
+// The inputs of one game, the same for every way of playing it: a drag now and then, and ticks.
+void Input(long k)
+{
+    if (k % 50 == 7)
+        Feed(TInput::Move(24 * (2 + k % 19), 24 * (3 + k % 13), true));
+    else
+        Feed(TInput::Tick());
+}
+
+// The state without what a pause changes: the mode and the check mark.
+std::string PauseAside(std::string line)
+{
+    for (const char* key : {"\"mo\":", "\"pausemark\":"}) {
+        const auto at = line.find(key);
+        if (at != std::string::npos)
+            line.erase(at, line.find(',', at) - at);
+    }
+    return line;
+}
+
+constexpr long Before = 400;  // inputs before the interruption
+
+// The game from the click on, with P twice at input `Before` (where the continued game stands
+// paused), to its game over: the final state and the length the table gave it.
+std::pair<std::string, std::int64_t> Uninterrupted()
+{
+    GameLife.clock = [] { return 1234u; };
+    GameLife.games = 0;
+    MakeGame(7);
+    Feed(TInput::Down(100, 100, pbLeft));
+    long k = 0;
+    for (; k < Before; ++k)
+        Input(k);
+    Feed(TInput::Pause());
+    Feed(TInput::Pause());
+    for (; mo != moOver && k < 2'000'000; ++k)
+        Input(k);
+    EXPECT_EQ(mo, moOver);
+    const auto best = LoadBest();
+    return {FinalLine(), best.empty() ? -1 : best[0].game.playMs};
+}
+
+// The next start of the program: the rules afresh on another clock, and the game left under way
+// taken up. The state it comes back in.
+std::string NextStart(const std::string& dir, Prefs prefs = DefaultTestPrefs)
+{
+    StopKeeping();
+    ResetRules();
+    fi_ini = ScratchPath("settings");
+    GameLife.clock = [] { return 4242u; };
+    MakeGame(99, prefs);
+    SetDataFolder(dir);
+    KeepGames();
+    return FinalLine();
+}
+
+class Interrupted : public Kept {
+protected:
+    void SetUp() override
+    {
+        Kept::SetUp();
+        fi_ini = ScratchPath("settings");
+    }
+    // The game from the click to input `Before`, in the folder given; its state then.
+    std::string PlayUntilInterrupted(const std::string& in)
+    {
+        SetDataFolder(in);
+        KeepGames();
+        GameLife.clock = [] { return 1234u; };
+        GameLife.games = 0;
+        MakeGame(7);
+        Feed(TInput::Down(100, 100, pbLeft));
+        for (long k = 0; k < Before; ++k)
+            Input(k);
+        EXPECT_EQ(mo, moPlay);
+        return FinalLine();
+    }
+    // Continues the game taken up with P and the same inputs to its game over.
+    std::pair<std::string, std::int64_t> Continue()
+    {
+        Feed(TInput::Pause());
+        long k = Before;
+        for (; mo != moOver && k < 2'000'000; ++k)
+            Input(k);
+        EXPECT_EQ(mo, moOver);
+        const auto best = LoadBest();
+        return {FinalLine(), best.empty() ? -1 : best[0].game.playMs};
+    }
+};
+
+// Quit (the window closed, by Esc, the menu, a signal or a lost X server: all end in Quit) and
+// a kill: the game comes back as it stood, paused, and ends where the uninterrupted game ends,
+// entered with its whole length; its one recording plays back to that end too.
+TEST_F(Interrupted, AGameComesBackAsItStoodAndEndsAsIfNeverInterrupted)
+{
+    const auto whole = Uninterrupted();
+    ASSERT_GT(whole.second, 0);
+
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        const std::string dir = ScratchPath(killed ? "killed" : "quit");
+        std::string before;
+        if (killed) {
+            // A kill at any moment: the recording is all there is, written as played.
+            const pid_t child = fork();
+            if (child == 0) {
+                PlayUntilInterrupted(dir);
+                raise(SIGKILL);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            StopKeeping();
+            ResetRules();
+            before = PlayUntilInterrupted(ScratchPath("again"));
+        } else {
+            before = PlayUntilInterrupted(dir);
+            Feed(TInput::Quit());
+        }
+        NextStart(dir);
+        std::string said;
+        ASSERT_TRUE(ContinueUnfinishedGame(said)) << said;
+        EXPECT_EQ(mo, moPause);
+        EXPECT_TRUE(pausemark);
+        EXPECT_EQ(PauseAside(FinalLine()), PauseAside(before));
+        const auto continued = Continue();
+        EXPECT_EQ(continued.first, whole.first);
+        EXPECT_EQ(continued.second, whole.second);
+        std::string why;
+        const auto best = LoadBest();
+        ASSERT_EQ(best.size(), 1u);
+        EXPECT_EQ(Replayed(RecordingOf(best[0], why)), whole.first);
+        // Nothing is left to continue.
+        NextStart(dir);
+        EXPECT_FALSE(ContinueUnfinishedGame(said));
+        EXPECT_EQ(mo, moTitle);
+    }
+}
+
+TEST_F(Interrupted, ResetLeavesNothingToContinue)
+{
+    PlayUntilInterrupted(dir);
+    Feed(TInput::Reset());
+    Feed(TInput::Quit());
+    NextStart(dir);
+    std::string said;
+    EXPECT_FALSE(ContinueUnfinishedGame(said));
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(mo, moTitle);
+    std::string why;
+    EXPECT_FALSE(LastGameRecording(why).empty()) << "it is the last game";
+}
+
+// Another field size: the game is not played at the wrong size; it waits for a start at its own.
+TEST_F(Interrupted, AGameOfAnotherSizeWaitsForAStartAtItsSize)
+{
+    const std::string before = PlayUntilInterrupted(dir);
+    Feed(TInput::Quit());
+    Prefs wide = DefaultTestPrefs;
+    wide[prWidth] = 30;
+    NextStart(dir, wide);
+    std::string said;
+    EXPECT_FALSE(ContinueUnfinishedGame(said));
+    EXPECT_NE(said.find("24 x 20"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    EXPECT_EQ(mo, moTitle);
+    Feed(TInput::Quit());
+    NextStart(dir);
+    ASSERT_TRUE(ContinueUnfinishedGame(said)) << said;
+    EXPECT_EQ(PauseAside(FinalLine()), PauseAside(before));
+}
+
+// Two copies, each quit under a game: the next start continues the one played last, the start
+// after it the other.
+TEST_F(Interrupted, OfTwoGamesUnderWayTheLastPlayedComesBackFirstAndTheOtherNext)
+{
+    const std::string first = PlayUntilInterrupted(dir);
+    Feed(TInput::Quit());
+    NextStart(dir);
+    GameLife.clock = [] { return 777u; };
+    Feed(TInput::Down(100, 100, pbLeft));
+    for (long k = 0; k < 300; ++k)
+        Input(k);
+    const std::string second = FinalLine();
+    Feed(TInput::Quit());
+    ASSERT_NE(PauseAside(first), PauseAside(second));
+
+    std::string said;
+    NextStart(dir);
+    ASSERT_TRUE(ContinueUnfinishedGame(said)) << said;
+    EXPECT_EQ(PauseAside(FinalLine()), PauseAside(second));
+    Feed(TInput::Quit());
+    // Still under way, it comes back again before the other.
+    NextStart(dir);
+    ASSERT_TRUE(ContinueUnfinishedGame(said)) << said;
+    EXPECT_EQ(PauseAside(FinalLine()), PauseAside(second));
+    Feed(TInput::Reset());
+    NextStart(dir);
+    ASSERT_TRUE(ContinueUnfinishedGame(said)) << said;
+    EXPECT_EQ(PauseAside(FinalLine()), PauseAside(first));
 }
 
 TEST_F(Kept, AWatchedGameIsNeitherRecordedNorEntered)

@@ -191,6 +191,24 @@ TEST_F(Best, AFullDiskLosesTheNewEntryNeverTheOldTable)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
+// A write killed midway leaves its temporary file; the next write removes it, and nothing else.
+TEST_F(Best, ALaterWriteRemovesTheTemporaryFilesOfAKilledOne)
+{
+    ASSERT_EQ(EnterFinishedGame(Game(10, "a.demo")).rank, 1);
+    const std::vector<std::string> left = {"best.Ab12Cd", "history.zZ9x0y", "name.q1w2e3"};
+    const std::vector<std::string> staying = {"best.damaged-20240101-000000", "history.old", "best.Ab12Cd.demo", "notes.Ab12Cd"};
+    for (const auto& f : left)
+        std::ofstream(dir + "/" + f) << "pebblorama best 1\n";
+    for (const auto& f : staying)
+        std::ofstream(dir + "/" + f) << "kept\n";
+    ASSERT_EQ(EnterFinishedGame(Game(20, "b.demo")).rank, 1);
+    for (const auto& f : left)
+        EXPECT_FALSE(fs::exists(dir + "/" + f)) << f;
+    for (const auto& f : staying)
+        EXPECT_TRUE(fs::exists(dir + "/" + f)) << f;
+    EXPECT_EQ(Recordings(), (std::vector<std::string>{"b.demo", "a.demo"}));
+}
+
 TEST_F(Best, ChartOfTheLastHundredGames)
 {
     std::vector<THistoryEntry> history;

@@ -14,6 +14,7 @@
 #include "core/timer.h"
 #include "draw/draw.h"
 #include "draw/surfaces.h"
+#include "session/game.h"
 #include "session/start.h"
 #include "settings/options.h"
 #include "settings/prefs.h"
@@ -74,6 +75,7 @@ void ResetRules()
     for (auto& p : pictures)
         p.reset();
     VisitState(Zero{});
+    GameLife = {};
     Seams = {};
     Srand(1);
 }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/snapshot.h"
+#include "core/seams.h"
 #include "core/timer.h"
 #include "game/over.h"
 #include "demo/hooks.h"
@@ -17,6 +18,9 @@
 #include "demo/play.h"
 #include "demo/steps.h"
 #include "demo/trace.h"
+#include "draw/sheet.h"
+#include "draw/surfaces.h"
+#include "platform/canvas.h"
 #include "scores/best.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
@@ -190,6 +194,99 @@ TEST_F(Watch, ARecordingThatCannotPlayExactlyIsRefusedInOneLine)
         EXPECT_TRUE(Form1->Reset1->Enabled());
         EXPECT_EQ(Form1->Caption(), "Pebblorama");
     }
+}
+
+// The pictures a watch may draw on, and every global.
+struct Everything {
+    TStateSnapshot state;
+    std::vector<TPixel> frame, background, sheet;
+    void Take()
+    {
+        state.Take();
+        frame = Surfaces.frame->Pixels();
+        background = Surfaces.background->Pixels();
+        sheet = Surfaces.sheet->Pixels();
+    }
+    bool operator==(const Everything&) const = default;
+};
+
+// Watch during a game sets it aside, paused as P pauses it, and gives it back exactly as it
+// stood: every global, the pictures, the sheet's brick cell with the game's wall style, the
+// interval of this run's dialog and the pause mark; nothing of it is written meanwhile.
+TEST_F(Watch, WatchingDuringAGameGivesItBackPausedAsItStood)
+{
+    MakeForm(3);
+    Down(100, 100);
+    for (int k = 0; k < 60; ++k) {
+        if (k % 10 == 3)
+            Drag(24 * (2 + k % 17), 24 * (3 + k % 11));
+        Fire();
+    }
+    ASSERT_EQ(mo, moPlay);
+    Restyle(5);  // a game past its first wall styles
+    pref[prInterval] = 37;
+    prefSet = 2;
+    SetTickInterval(37);
+    Form1->Pause1->Click();
+    ASSERT_EQ(mo, moPause);
+    Fire();
+    Everything before;
+    before.Take();
+    const auto files = Files(dir);
+
+    Form1->Watch(Write("short", "pref 1 250\nseed 1\ntick 3\nmove -1 -1 none\nseed 5\ndown 100 100\ntick 40\n"),
+                 "short", "", MaxPlaySpeed);
+    ASSERT_TRUE(Watching());
+    for (int k = 0; k < 100 && Form1->Timer1->Enabled(); ++k)
+        Fire();
+    EXPECT_EQ(Files(dir), files) << "nothing written while watching";
+    Form1->StopWatching1->Click();
+    EXPECT_FALSE(Watching());
+    Everything after;
+    after.Take();
+    EXPECT_TRUE(after.state == before.state);
+    EXPECT_TRUE(after.sheet == before.sheet) << "the brick cell keeps the game's wall style";
+    EXPECT_TRUE(after.frame == before.frame);
+    EXPECT_TRUE(after.background == before.background);
+    EXPECT_EQ(mo, moPause);
+    EXPECT_TRUE(Form1->Pause1->Checked());
+    EXPECT_EQ(Form1->Timer1->Interval(), 37);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    EXPECT_EQ(Files(dir), files);
+
+    // A game playing when Watch is chosen is paused by it, and that pause is in its recording.
+    Form1->Pause1->Click();
+    Fire();
+    ASSERT_EQ(mo, moPlay);
+    Form1->Watch(Write("short2", "seed 1\ntick 3\n"), "short2", "", MaxPlaySpeed);
+    Form1->EndWatching();
+    EXPECT_EQ(mo, moPause);
+    ASSERT_TRUE(GameUnderWayKept());
+}
+
+// A refused watch during a game changes nothing at all: the game plays on, unpaused.
+TEST_F(Watch, ARefusedWatchDuringAGameChangesNothing)
+{
+    MakeForm(3);
+    Down(100, 100);
+    for (int k = 0; k < 20; ++k)
+        Fire();
+    ASSERT_EQ(mo, moPlay);
+    std::vector<std::string> said;
+    Seams.message = [&said](const std::string& text) { said.push_back(text); };
+    Everything before;
+    before.Take();
+    const auto files = Files(dir);
+    Form1->Watch(Write("wide", "pref 2 30\nseed 1\ntick\n"), "wide", "", 1);
+    Everything after;
+    after.Take();
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(Files(dir), files);
+    EXPECT_EQ(said.size(), 1u);
+    EXPECT_FALSE(Watching());
+    EXPECT_EQ(mo, moPlay);
+    EXPECT_FALSE(Form1->Pause1->Checked());
+    Seams.message = nullptr;
 }
 
 // The window closed while a game is watched saves the player's settings, not the game's.

@@ -10,11 +10,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 #include <string>
 
 #include "core/state.h"
+#include "draw/surfaces.h"
+#include "platform/canvas.h"
 #include "demo/kept.h"
 #include "game/over.h"
 #include "platform/language.h"
@@ -154,6 +157,7 @@ TEST_F(Best, TheTableOpensAfterTheGameOverClickWithTheNewEntryReadyToName)
     QTest::qWait(100);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing opens while Game Over shows";
 
+    const std::vector<TPixel> over = Surfaces.view->Pixels();
     bool seen = false;
     WithModal(
         [&] {
@@ -166,6 +170,7 @@ TEST_F(Best, TheTableOpensAfterTheGameOverClickWithTheNewEntryReadyToName)
             ASSERT_TRUE(dialog);
             seen = true;
             EXPECT_FALSE(Form1->Timer1->Enabled()) << "the game stands still";
+            EXPECT_NE(Surfaces.view->Pixels(), over) << "the title screen stands under the table, not game over";
             TBestTable* table = dialog->table;
             ASSERT_EQ(table->rowCount(), 4);
             EXPECT_EQ(table->item(0, 2)->text(), "3000") << "scores as the game shows them";
@@ -196,6 +201,46 @@ TEST_F(Best, TheTableOpensAfterTheGameOverClickWithTheNewEntryReadyToName)
     EXPECT_EQ(PlayerName(), "Grace") << "remembered for the next entry";
     EXPECT_TRUE(Form1->Timer1->Enabled()) << "the game goes on";
     EXPECT_EQ(mo, moTitle);
+}
+
+// The table opens after the click that leaves game over, and never otherwise: not after F1
+// during game over's wait, nor over or after a game watched meanwhile.
+TEST_F(Best, TheTableOpensOnlyAfterTheLeavingClick)
+{
+    MakeForm();
+    KeepGames();
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Form1)));
+    // A window that opens all the same is closed, so that the test fails rather than waits.
+    const auto nothingOpens = [](const char* after) {
+        bool opened = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = true;
+                w->close();
+            }
+        });
+        closer.start(5);
+        for (int k = 0; k < 5; ++k)
+            Form1->Timer1->OnTimer(Form1->Timer1);
+        QTest::qWait(100);
+        EXPECT_FALSE(opened) << after;
+    };
+    PlayToGameOver();
+    ASSERT_EQ(LoadBest().size(), 1u);
+    Form1->Reset1->Click();
+    ASSERT_EQ(mo, moTitle);
+    nothingOpens("F1 during game over");
+
+    PlayToGameOver();
+    ASSERT_EQ(LoadBest().size(), 2u);
+    Form1->WatchLast1->Click();
+    ASSERT_TRUE(Watching());
+    nothingOpens("watching");
+    Form1->EndWatching();
+    nothingOpens("after watching");
+    EXPECT_EQ(mo, moOver) << "game over given back as it stood";
 }
 
 // A name that cannot be saved stays as it was, and the window says why in one line.

@@ -1,0 +1,67 @@
+// A game's life, from the click on the title screen that starts it to its end: where a game
+// starts, where its seed is chosen, each input applied, and where it ends. Recording, keeping
+// the player's games and watching listen to it; none of them chooses a seed or steers an input.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "core/pref_fields.h"
+#include "session/input.h"
+
+enum class TGameEnd : std::uint8_t {
+    PowerOut,  // game over: the game is finished
+    Reset,     // F1 during the game, which ends it without game over
+    Quit,      // the window closed under it (Quit, a signal, the X server gone): it waits to be continued
+};
+
+// What a listener hears; any hook may be empty.
+struct TGameListener {
+    // A click on the title screen starts a game from this seed; before either is applied.
+    void (*started)(unsigned seed) = nullptr;
+    // Before an input reaches the rules, and after it did or threw.
+    void (*applying)(const TInput& in) = nullptr;
+    void (*applied)(const TInput& in, bool threw) = nullptr;
+    // After the input that ended the game.
+    void (*ended)(TGameEnd how) = nullptr;
+    // Game over left for the title screen: by the click (or Space), or by Reset.
+    void (*leftOver)(bool byClick) = nullptr;
+};
+
+// How a game starts from where an earlier one was interrupted: the settings and the carried
+// state its recording's header holds.
+struct TTakenUp {
+    std::int32_t prefs[PrefCount];
+    std::int32_t lastX = 0, lastY = 0;
+    bool pausemark = false;
+};
+
+// The owner's own state: who listens, and where its seeds come from.
+struct TGameLife {
+    static constexpr int MostListeners = 4;
+    TGameListener listeners[MostListeners];
+    int listenerCount = 0;
+    // A game starts from a seed of its own, chosen at the click, so that its recording plays the
+    // same from any title screen; off, it goes on with the draws of the title screen.
+    bool ownSeeds = false;
+    std::function<unsigned()> clock;  // what a seed is made from; SeedFromClock when empty
+    unsigned games = 0;               // games started this run
+};
+extern TGameLife GameLife;
+
+// Adds a listener (once; at most MostListeners); removes one.
+void Listen(const TGameListener& l);
+void StopListening(const TGameListener& l);
+
+// The one way the window's input reaches a game: a click on the title screen starts one (its
+// seed chosen here and applied first, when ownSeeds), the input is applied, and the listeners
+// hear of it and of the end it brought.
+void Play(const TInput& in);
+
+// True while a game is under way: in play or paused.
+bool InGame();
+
+// Takes an interrupted game up again on the rules: its settings and carried state, a title
+// screen, then its recorded inputs through `replay`, applied as the replay driver applies them,
+// tick for tick, no listener told. Ends paused (Pause checked) when it stands in play: true
+// when that pause was added. The settings' high score stays the higher of the two.
+bool TakeUp(const TTakenUp& from, const std::function<void()>& replay);
