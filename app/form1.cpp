@@ -83,7 +83,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", BindHandlers(this, For
     About1 = Component<TMenuItem>("About1");
     PaintBox1 = Component<TPaintBox>("PaintBox1");
     PaintBox1->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { PaintBox1KeyDown(s, k, sh); };
-    PaintBox1->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { PaintBox1KeyUp(s, k, sh); };
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
 
     TStart start;

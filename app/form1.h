@@ -53,7 +53,6 @@ public:
     // The keyboard as a mouse (app/events.cpp): the arrows move the view's cell cursor, Space is
     // the left button at the cursor's cell, and arrows with Space held drag.
     void PaintBox1KeyDown(TObject* Sender, int& Key, TShiftState Shift);
-    void PaintBox1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
     // The player turned to another program or minimised the window: a game in play pauses.
     void FormDeactivate(TObject* Sender);
 
@@ -101,7 +100,6 @@ struct TForm1State {
     std::string ownCaption;  // the window's own caption, while a game is watched
     TRect written[8];        // the texts written by the tick that runs; a tick writes four at most
     std::size_t writtenCount = 0;
-    bool spaceHeld = false;  // Space is down: the left button held at the cursor
 };
 extern TForm1State Form1State;
 

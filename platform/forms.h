@@ -37,7 +37,17 @@ private:
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+// ssRepeat: a key's press is its repeat, the key held down since a press before.
+enum TShiftFlag : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64,
+    ssRepeat = 128
+};
 struct TShiftState {
     unsigned Bits = 0;
     bool Contains(TShiftFlag f) const { return (Bits & f) != 0; }
@@ -174,9 +184,12 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     // The keys the box's window gets and does not take itself (its menu's shortcuts, the
-    // scrolling keys of a view larger than the window). A key held down repeats its press only.
+    // scrolling keys of a view larger than the window). A key held down repeats its press, with
+    // ssRepeat in the shift state: only a press without it is a new one.
     TKeyEvent OnKeyDown;
-    TKeyEvent OnKeyUp;
+    // Whether the key is down since a new press the box's window got, and the window has kept
+    // the keyboard focus since (once it has lost it, the release goes to another window).
+    bool KeyHeld(int key) const;
 
 protected:
     void BoundsChanged() override;

@@ -108,8 +108,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
+public:
+    // The keys down since a new press the window got, while it has kept the focus (as the
+    // toolkit numbers keys).
+    std::vector<int> held;
+
 private:
     bool refitDue = false;
+    // The last release, until the next press: a repeat's when that press has its time.
+    struct TReleased {
+        int key;
+        unsigned long long time;
+        bool held;  // the key was held until then
+    };
+    std::optional<TReleased> released;
 };
 
 struct TFormPeer : TControlPeer {

@@ -42,6 +42,13 @@ void TPaintBox::MoveCursor(int dx, int dy)
         static_cast<TViewWidget*>(peer->widget.data())->MoveCursor(dx, dy);
 }
 
+bool TPaintBox::KeyHeld(int key) const
+{
+    const QWidget* shown = peer ? peer->widget.data() : nullptr;
+    const auto* w = shown ? dynamic_cast<const TFormWindow*>(shown->window()) : nullptr;
+    return w && std::find(w->held.begin(), w->held.end(), key) != w->held.end();
+}
+
 bool TPaintBox::CursorShown() const
 {
     return peer && peer->widget && static_cast<const TViewWidget*>(peer->widget.data())->CursorShown();

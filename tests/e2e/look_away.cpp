@@ -118,4 +118,36 @@ TEST(LookAway, TheKeyboardTogglesTheCellAtTheCursor)
     Form1->Hide();
 }
 
+// Space goes down in the main window, a window of the game opens over it (as the best games'
+// does when Space leaves the game over of a game that entered the table) and gets the release;
+// once it is closed, the first Space acts, as the first click does, and the arrows do not drag.
+TEST(LookAway, TheFirstSpaceAfterAWindowOfOursClosesActs)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    ShowAndPlay();
+    Scene();
+    std::string keys;
+    for (int i = 0; i < 30; ++i)
+        keys += " Left Up";
+    Xdo("key --delay 10" + keys + " Right Right Down");
+    Xdo("keydown space");
+    ASSERT_EQ(At(2, 2), ccBrick);
+    // Another program, once the window is up: the focus to it, the release there, and Esc.
+    const std::string focus = Managed() ? "windowactivate --sync" : "windowfocus --sync";
+    QProcess player;
+    player.start("sh", {"-c", QString::fromStdString("w=$(xdotool search --sync --onlyvisible --name 'Best games' | head -n1) && xdotool " +
+                                                     focus + " $w && xdotool keyup space && xdotool key Escape")});
+    ASSERT_TRUE(player.waitForStarted());
+    Form1->ShowBest("");
+    EXPECT_TRUE(player.waitForFinished(10000));
+    EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window(Form1); }, 5000));
+    Xdo("key Right");
+    EXPECT_EQ(At(3, 2), ccEmpty) << "Space is not held";
+    Xdo("key Left");
+    Xdo("key space");
+    EXPECT_EQ(At(2, 2), ccEmpty) << "the first Space acts";
+    Form1->Hide();
+}
+
 }  // namespace

@@ -17,10 +17,12 @@
 
 namespace {
 
-void Key(QWidget* to, Qt::Key key, bool press = true, bool repeat = false)
+// At X server time `time` (0: none, as the program's own events have).
+void Key(QWidget* to, Qt::Key key, bool press = true, bool repeat = false, unsigned long time = 0)
 {
     QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier,
                 key == Qt::Key_Space ? QStringLiteral(" ") : QString(), repeat);
+    e.setTimestamp(time);
     QApplication::sendEvent(to, &e);
 }
 
@@ -128,6 +130,58 @@ TEST_F(Keyboard, ArrowsWithSpaceHeldDragAsTheMouseDoes)
     Space(true);
     Space(false);
     EXPECT_EQ(At(4, 4), ccEmpty);
+}
+
+// The X server repeats a held key as a release and a press of the same time, which Qt may hand
+// on as a real release and a real press when it reads the press too late: the press must not
+// toggle the cell again, and the drag goes on. A press of a later time is a new one.
+TEST_F(Keyboard, AReleaseAndAPressOfOneTimeAreARepeat)
+{
+    mo = moPlay;
+    Scene();
+    Press(Qt::Key_Left, 100);
+    Press(Qt::Key_Up, 100);
+    Press(Qt::Key_Right, 2);
+    Press(Qt::Key_Down, 1);
+    applied.clear();
+    const auto space = [](bool down, unsigned long time) { Key(KeysTo(), Qt::Key_Space, down, false, time); };
+    space(true, 1000);
+    EXPECT_EQ(At(2, 2), ccBrick);
+    for (unsigned long t = 1660; t < 1900; t += 40) {
+        space(false, t);
+        space(true, t);
+    }
+    EXPECT_EQ(At(2, 2), ccBrick) << "a repeat is no new press";
+    Key(KeysTo(), Qt::Key_Right, true, false, 1950);
+    EXPECT_EQ(At(3, 2), ccBrick) << "Space is still held: a drag";
+    space(false, 2000);
+    Key(KeysTo(), Qt::Key_Right, true, false, 2050);
+    EXPECT_EQ(At(4, 2), ccEmpty) << "Space is up";
+    space(true, 2100);
+    EXPECT_EQ(At(4, 2), ccBrick) << "a new press";
+    space(false, 2150);
+    ASSERT_EQ(applied.size(), 3u);
+    EXPECT_EQ(applied[1], TInput::Move(3 * Cell + Cell / 2, 2 * Cell + Cell / 2, true));
+}
+
+// Space pressed, and the focus goes to another window, which gets the release: back in the main
+// window the arrows do not drag, and the first press acts.
+TEST_F(Keyboard, TheFocusGoneReleasesSpace)
+{
+    mo = moPlay;
+    Scene();
+    Form1->PaintBox1->MoveCursor(0, 0);
+    const int x = Col(), y = Row();
+    Key(KeysTo(), Qt::Key_Space, true, false, 100);
+    EXPECT_EQ(At(x, y), ccBrick);
+    QEvent away(QEvent::WindowDeactivate);
+    QApplication::sendEvent(Window(Form1), &away);
+    EXPECT_FALSE(Form1->PaintBox1->KeyHeld(vkSpace));
+    Key(KeysTo(), Qt::Key_Right, true, false, 300);
+    EXPECT_EQ(At(x + 1, y), ccEmpty) << "no drag";
+    Key(KeysTo(), Qt::Key_Left, true, false, 400);
+    Key(KeysTo(), Qt::Key_Space, true, false, 500);
+    EXPECT_EQ(At(x, y), ccEmpty) << "the first press after acts";
 }
 
 // F1, O, P and Esc are the menu's; other keys reach nothing.
