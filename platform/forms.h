@@ -165,7 +165,8 @@ public:
     // in a phase the player is meant to read. A text not seen before in this phase is brought
     // into sight, but one in the top row, which a scrolled window shows above the box anyway.
     // Phase 0 is none: when a phase gives way to it, the view goes back to where it was before
-    // the texts moved it, unless the player has scrolled since.
+    // the texts moved it, unless the player has scrolled since. The keyboard's cursor hides
+    // under the phase's texts, in a box of any size.
     void ShowTexts(int phase, std::span<const TRect> written);
     // Places the player must be able to find (rectangles of the box): a box larger than the
     // window marks each one out of sight at the edge of what it shows, in the place's
@@ -175,7 +176,8 @@ public:
     // never into its picture. It moves by whole cells and stays inside the box, and a box larger
     // than the window scrolls to keep it in sight. It starts in the middle of what is in sight,
     // shows from its first move, and hides when the pointer moves over the view, going to the
-    // pointer's cell. dx = dy = 0 only shows it.
+    // pointer's cell, and while a text given to ShowTexts in the phase on show stands on its
+    // cell. dx = dy = 0 only shows it.
     void MoveCursor(int dx, int dy);
     bool CursorShown() const;
     // The middle pixel of the cursor's cell, as the mouse events report pixels.

@@ -174,6 +174,11 @@ private:
     QPointer<QWidget> cursorMark;
     std::optional<QPointF> pointerSeen;
     QPoint CellOf(QPoint pixel) const;
+    // The cursor is on (moved by a key since the pointer last moved), and the texts of the
+    // phase on show, under which its frame hides.
+    bool cursorOn = false;
+    std::vector<QRect> texts;
+    void ShowCursorMark();
     friend class TPlaceMarks;
 };
 

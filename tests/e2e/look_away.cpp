@@ -94,6 +94,35 @@ TEST(LookAway, MinimisingPauses)
     Form1->Hide();
 }
 
+// A key another program sends to the main window while a window of another program has the focus
+// is dropped: Space starts no game, P pauses none. Sent while the main window has the focus, it
+// acts.
+TEST(LookAway, AKeySentWhileAnotherProgramHasTheFocusIsDropped)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    MakeForm(3, {0, 100, 24, 20, 5});
+    TFormWindow* w = Window(Form1);
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QProcess other;
+    other.start("xmessage", {"-title", "Elsewhere", "Something else"});
+    ASSERT_TRUE(other.waitForStarted());
+    const std::string id = Output("xdotool search --sync --onlyvisible --name '^Elsewhere$' | head -n1");
+    ASSERT_FALSE(id.empty());
+    FocusOn(id);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+    Xdo("key --window " + Id(w) + " space");
+    EXPECT_EQ(mo, moTitle) << "a key sent while another program has the focus";
+    FocusOn(Id(w));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000));
+    Xdo("key --window " + Id(w) + " space");
+    EXPECT_EQ(mo, moPlay) << "a key sent to the window that has the focus";
+    other.kill();
+    other.waitForFinished();
+    Form1->Hide();
+}
+
 // The arrows and Space as the X server delivers them, to a cell the player then finds a brick.
 TEST(LookAway, TheKeyboardTogglesTheCellAtTheCursor)
 {

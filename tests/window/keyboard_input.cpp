@@ -184,6 +184,37 @@ TEST_F(Keyboard, TheFocusGoneReleasesSpace)
     EXPECT_EQ(At(x, y), ccEmpty) << "the first press after acts";
 }
 
+// The cursor's frame hides while a text of the game stands on its cell ("Game Over" in the middle
+// of the field), and shows again once that phase is over or the cursor moves off the text.
+TEST_F(Keyboard, TheCursorHidesUnderATextOfTheGame)
+{
+    Form1->PaintBox1->MoveCursor(0, 0);
+    ASSERT_TRUE(Form1->PaintBox1->CursorShown());
+    const int x = Col() * Cell, y = Row() * Cell;
+    const TRect text[] = {Rect(x - 2 * Cell, y + 4, x + 3 * Cell, y + 20)};
+    Form1->PaintBox1->ShowTexts(1 + moOver, text);
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown()) << "under Game Over";
+    Form1->PaintBox1->ShowTexts(1 + moOver, {});
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown()) << "the text stands while its phase lasts";
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(Form1->PaintBox1->CursorShown()) << "off the text";
+    Press(Qt::Key_Up);
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown());
+    Form1->PaintBox1->ShowTexts(0, {});
+    EXPECT_TRUE(Form1->PaintBox1->CursorShown()) << "the phase is over";
+
+    // A real game over, the cursor in the middle of the field, where "Game Over" is written.
+    mo = moPlay;
+    Form1->PaintBox1->MoveCursor(0, 0);
+    pw = 1;
+    for (int k = 0; mo != moOver && k < 100'000; ++k)
+        Form1->Timer1->OnTimer(Form1->Timer1);
+    ASSERT_EQ(mo, moOver);
+    for (int k = 0; k < 40; ++k)
+        Form1->Timer1->OnTimer(Form1->Timer1);
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown()) << "in the middle of Game Over";
+}
+
 // F1, O, P and Esc are the menu's; other keys reach nothing.
 TEST_F(Keyboard, OtherKeysAreLeftAlone)
 {
