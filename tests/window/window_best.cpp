@@ -36,7 +36,7 @@ protected:
     {
         static int n = 0;
         SetDataFolder(ScratchPath("kept" + std::to_string(++n)));
-        KeptSeams.account = [] { return "Ada Lovelace"; };
+        KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"Ada Lovelace", "ada"}); };
     }
     void TearDown() override
     {
