@@ -45,6 +45,8 @@ public:
     void About1Click(TObject* Sender);
     // The Scores menu (app/best.cpp): the best games' table, watching the last game, and
     // stopping a game watched, which Quit (Esc) does too while one is watched.
+    // As the Scores menu opens: Watch the last game only when there is a last game to watch.
+    void Scores1Click(TObject* Sender);
     void BestGames1Click(TObject* Sender);
     void WatchLast1Click(TObject* Sender);
     void StopWatching1Click(TObject* Sender);
@@ -107,7 +109,7 @@ extern TForm1State Form1State;
 void NoteText(const TRect& r);
 
 // The handler names a layout may use for the main window.
-extern const THandler<TForm1> Form1Handlers[13];
+extern const THandler<TForm1> Form1Handlers[14];
 
 // The main window as a demo plays on it.
 TDemoWindow DemoWindow(TForm1* form);

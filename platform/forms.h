@@ -261,6 +261,7 @@ public:
     bool Checked() const { return checked; }
     void SetChecked(bool on);
     void Click();  // calls OnClick; exceptions reach the caller
+    // Chosen; for an item with items of its own, as they open, so that it can set them.
     TNotifyEvent OnClick;
     std::vector<TMenuItem*> Items;
     struct Peer;

@@ -289,6 +289,7 @@ struct TLayoutLoader {
         }
         p->menu = new QMenu(window);
         new TMenuKeys(window, p->menu);
+        QObject::connect(p->menu, &QMenu::aboutToShow, p->menu, [item] { Guarded([item] { item->Click(); }); });
         for (TMenuItem* sub : item->Items) {
             Attach(sub, window);
             p->menu->addAction(&sub->MenuPeer()->action);
