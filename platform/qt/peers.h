@@ -72,8 +72,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The strip is a picture of the view's top row: the mouse acts on that row, where the strip
+    // shows it, as on the view itself (a press on the title screen starts a game).
+    void mousePressEvent(QMouseEvent* e) override { Pass(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { Pass(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { Pass(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Pass(e); }
 
 private:
+    void Pass(QMouseEvent* e);
     // The first column shown, in the client area's pixels.
     int Left() const;
     TPaintBox* view;
