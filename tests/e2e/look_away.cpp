@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -78,6 +79,63 @@ TEST(LookAway, TheFocusOnAnotherProgramPausesUntilP)
     Xdo("key p");
     EXPECT_EQ(mo, moPlay);
     EXPECT_FALSE(Form1->Pause1->Checked());
+    other.kill();
+    other.waitForFinished();
+    Form1->Hide();
+}
+
+// Behind one of the game's own dialogs the game stands still anyway: the focus going to another
+// program while the options dialog is open pauses nothing, and once the dialog is closed the
+// game plays on, unpaused, its ticks running.
+TEST(LookAway, TheFocusOnAnotherProgramBehindADialogOfOursPausesNothing)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    ShowAndPlay();
+    QProcess other;
+    other.start("xmessage", {"-title", "Elsewhere", "Something else"});
+    ASSERT_TRUE(other.waitForStarted());
+    const std::string id = Output("xdotool search --sync --onlyvisible --name '^Elsewhere$' | head -n1");
+    ASSERT_FALSE(id.empty());
+    // Once the dialog is up: the focus to the other program's window until the game has heard
+    // of it, then back to the dialog, which closes.
+    const std::string focus = Managed() ? "windowactivate --sync " : "windowfocus --sync ";
+    bool awaySeen = false;
+    int step = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (step == 0 && dialog && dialog->isVisible()) {
+            step = 1;
+            EXPECT_EQ(std::system(("xdotool " + focus + id + " || xdotool windowfocus --sync " + id).c_str()), 0);
+        } else if (step == 1 && QGuiApplication::applicationState() != Qt::ApplicationActive) {
+            awaySeen = true;
+            step = 2;
+            // The game's timer would pause here, were it to pause behind the dialog.
+            QTest::qWait(300);
+            EXPECT_EQ(std::system(("xdotool " + focus + std::to_string(dialog->winId())).c_str()), 0);
+            dialog->close();
+        }
+    });
+    player.start(50);
+    // A dialog left open is closed after a while, so that the test fails, not hangs.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the dialog was left open";
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+    });
+    watchdog.start(20000);
+    Form1->Option1->Click();
+    player.stop();
+    EXPECT_TRUE(awaySeen) << "the focus never left the game";
+    QTest::qWait(500);
+    EXPECT_EQ(mo, moPlay) << "paused behind the dialog";
+    EXPECT_FALSE(Form1->Pause1->Checked());
+    // The game plays on: a tick moves it.
+    const std::int32_t before = tl;
+    Form1->Timer1->OnTimer(Form1->Timer1);
+    EXPECT_NE(tl, before) << "the game does not play";
     other.kill();
     other.waitForFinished();
     Form1->Hide();
