@@ -42,7 +42,8 @@ TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
     page.Chart.values = chart.scores;
     page.Chart.bestAt = chart.bestAt;
     page.Chart.average = chart.average;
-    page.Chart.columns = ChartGames;
+    // A few games as thick bars over the left of the chart, never a sliver; ten or more fill it.
+    page.Chart.columns = 10;
     const std::string shown = std::to_string(chart.scores.size());
     page.ChartText =
         chart.played == 0
@@ -112,6 +113,12 @@ void TForm1::EndWatching()
     if (!Form1State.ownCaption.empty())
         SetCaption(Form1State.ownCaption);
     Pause1->SetChecked(pausemark);
+}
+
+void TForm1::Scores1Click(TObject*)
+{
+    std::string why;
+    WatchLast1->SetEnabled(!LastGameRecording(why).empty());
 }
 
 void TForm1::BestGames1Click(TObject*) { ShowBest(""); }

@@ -97,10 +97,9 @@ void TForm1::PaintBox1KeyDown(TObject*, int& Key, TShiftState Shift)
         break;
     case vkSpace:
         Key = 0;
-        // Held down, it repeats: only the first press counts.
-        if (Form1State.spaceHeld)
+        // Held down, it repeats: only a new press counts.
+        if (Shift.Contains(ssRepeat))
             return;
-        Form1State.spaceHeld = true;
         PaintBox1->MoveCursor(0, 0);
         Input(TInput::Down(PaintBox1->CursorX(), PaintBox1->CursorY(), pbLeft));
         return;
@@ -110,23 +109,14 @@ void TForm1::PaintBox1KeyDown(TObject*, int& Key, TShiftState Shift)
     Key = 0;
     const int x = PaintBox1->CursorX(), y = PaintBox1->CursorY();
     PaintBox1->MoveCursor(across, down);
-    if (Form1State.spaceHeld && (PaintBox1->CursorX() != x || PaintBox1->CursorY() != y))
+    // Space held: the left button held at the cursor.
+    if (PaintBox1->KeyHeld(vkSpace) && (PaintBox1->CursorX() != x || PaintBox1->CursorY() != y))
         Input(TInput::Move(PaintBox1->CursorX(), PaintBox1->CursorY(), true));
-}
-
-void TForm1::PaintBox1KeyUp(TObject*, int& Key, TShiftState)
-{
-    if (Key != vkSpace)
-        return;
-    Key = 0;
-    Form1State.spaceHeld = false;
 }
 
 // A recording holds the pause as the P key's; a demo played ignores it as it ignores P.
 void TForm1::FormDeactivate(TObject*)
 {
-    // Its release goes to the window turned to.
-    Form1State.spaceHeld = false;
     if (mo == moPlay)
         Input(TInput::Pause());
 }

@@ -18,7 +18,7 @@
 
 TForm1* Form1;
 
-const THandler<TForm1> Form1Handlers[13] = {
+const THandler<TForm1> Form1Handlers[14] = {
     {"Timer1Timer", &TForm1::Timer1Timer},
     {"FormClose", &TForm1::FormClose},
     {"Reset1Click", &TForm1::Reset1Click},
@@ -27,6 +27,7 @@ const THandler<TForm1> Form1Handlers[13] = {
     {"Pause1Click", &TForm1::Pause1Click},
     {"HowToPlay1Click", &TForm1::HowToPlay1Click},
     {"About1Click", &TForm1::About1Click},
+    {"Scores1Click", &TForm1::Scores1Click},
     {"BestGames1Click", &TForm1::BestGames1Click},
     {"WatchLast1Click", &TForm1::WatchLast1Click},
     {"StopWatching1Click", &TForm1::StopWatching1Click},
@@ -83,7 +84,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", BindHandlers(this, For
     About1 = Component<TMenuItem>("About1");
     PaintBox1 = Component<TPaintBox>("PaintBox1");
     PaintBox1->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { PaintBox1KeyDown(s, k, sh); };
-    PaintBox1->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { PaintBox1KeyUp(s, k, sh); };
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
 
     TStart start;

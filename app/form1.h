@@ -45,6 +45,8 @@ public:
     void About1Click(TObject* Sender);
     // The Scores menu (app/best.cpp): the best games' table, watching the last game, and
     // stopping a game watched, which Quit (Esc) does too while one is watched.
+    // As the Scores menu opens: Watch the last game only when there is a last game to watch.
+    void Scores1Click(TObject* Sender);
     void BestGames1Click(TObject* Sender);
     void WatchLast1Click(TObject* Sender);
     void StopWatching1Click(TObject* Sender);
@@ -53,7 +55,6 @@ public:
     // The keyboard as a mouse (app/events.cpp): the arrows move the view's cell cursor, Space is
     // the left button at the cursor's cell, and arrows with Space held drag.
     void PaintBox1KeyDown(TObject* Sender, int& Key, TShiftState Shift);
-    void PaintBox1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
     // The player turned to another program or minimised the window: a game in play pauses.
     void FormDeactivate(TObject* Sender);
 
@@ -101,7 +102,6 @@ struct TForm1State {
     std::string ownCaption;  // the window's own caption, while a game is watched
     TRect written[8];        // the texts written by the tick that runs; a tick writes four at most
     std::size_t writtenCount = 0;
-    bool spaceHeld = false;  // Space is down: the left button held at the cursor
 };
 extern TForm1State Form1State;
 
@@ -109,7 +109,7 @@ extern TForm1State Form1State;
 void NoteText(const TRect& r);
 
 // The handler names a layout may use for the main window.
-extern const THandler<TForm1> Form1Handlers[13];
+extern const THandler<TForm1> Form1Handlers[14];
 
 // The main window as a demo plays on it.
 TDemoWindow DemoWindow(TForm1* form);

@@ -13,7 +13,9 @@ struct TChartData {
     std::vector<std::int32_t> values;
     int bestAt = -1;  // the bar marked as the best; -1: none
     double average = 0;  // drawn as a line across; 0: none
-    int columns = 100;  // bars the width holds: a short history stands at the left, as thick as a full one
+    // The fewest bars the width is shared among: a shorter history stands at the left with bars
+    // that thick, a longer one fills the width.
+    int columns = 100;
 };
 
 // Where the chart draws, in pixels of an area w x h: a bar a value (empty for a value of 0 or

@@ -37,7 +37,17 @@ private:
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+// ssRepeat: a key's press is its repeat, the key held down since a press before.
+enum TShiftFlag : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64,
+    ssRepeat = 128
+};
 struct TShiftState {
     unsigned Bits = 0;
     bool Contains(TShiftFlag f) const { return (Bits & f) != 0; }
@@ -155,7 +165,8 @@ public:
     // in a phase the player is meant to read. A text not seen before in this phase is brought
     // into sight, but one in the top row, which a scrolled window shows above the box anyway.
     // Phase 0 is none: when a phase gives way to it, the view goes back to where it was before
-    // the texts moved it, unless the player has scrolled since.
+    // the texts moved it, unless the player has scrolled since. The keyboard's cursor hides
+    // under the phase's texts, in a box of any size.
     void ShowTexts(int phase, std::span<const TRect> written);
     // Places the player must be able to find (rectangles of the box): a box larger than the
     // window marks each one out of sight at the edge of what it shows, in the place's
@@ -165,7 +176,8 @@ public:
     // never into its picture. It moves by whole cells and stays inside the box, and a box larger
     // than the window scrolls to keep it in sight. It starts in the middle of what is in sight,
     // shows from its first move, and hides when the pointer moves over the view, going to the
-    // pointer's cell. dx = dy = 0 only shows it.
+    // pointer's cell, and while a text given to ShowTexts in the phase on show stands on its
+    // cell. dx = dy = 0 only shows it.
     void MoveCursor(int dx, int dy);
     bool CursorShown() const;
     // The middle pixel of the cursor's cell, as the mouse events report pixels.
@@ -174,9 +186,12 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     // The keys the box's window gets and does not take itself (its menu's shortcuts, the
-    // scrolling keys of a view larger than the window). A key held down repeats its press only.
+    // scrolling keys of a view larger than the window). A key held down repeats its press, with
+    // ssRepeat in the shift state: only a press without it is a new one.
     TKeyEvent OnKeyDown;
-    TKeyEvent OnKeyUp;
+    // Whether the key is down since a new press the box's window got, and the window has kept
+    // the keyboard focus since (once it has lost it, the release goes to another window).
+    bool KeyHeld(int key) const;
 
 protected:
     void BoundsChanged() override;
@@ -246,6 +261,7 @@ public:
     bool Checked() const { return checked; }
     void SetChecked(bool on);
     void Click();  // calls OnClick; exceptions reach the caller
+    // Chosen; for an item with items of its own, as they open, so that it can set them.
     TNotifyEvent OnClick;
     std::vector<TMenuItem*> Items;
     struct Peer;

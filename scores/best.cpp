@@ -346,16 +346,22 @@ bool SaveName(const std::string& name, std::string& why)
     return WriteFile(NameFileName, std::string(NameVersionLine) + "\nname\t" + Escape(name) + "\n", why);
 }
 
-std::string AccountName()
+std::optional<TAccountRecord> SystemAccount()
 {
-    if (KeptSeams.account)
-        return KeptSeams.account();
     const passwd* pw = getpwuid(getuid());
     if (!pw)
+        return std::nullopt;
+    return TAccountRecord{pw->pw_gecos ? pw->pw_gecos : "", pw->pw_name ? pw->pw_name : ""};
+}
+
+// The full name up to its first comma, else the login name.
+std::string AccountName()
+{
+    const std::optional<TAccountRecord> account = KeptSeams.account ? KeptSeams.account() : SystemAccount();
+    if (!account)
         return {};
-    std::string gecos = pw->pw_gecos ? pw->pw_gecos : "";
-    gecos = gecos.substr(0, gecos.find(','));
-    return gecos.empty() ? std::string(pw->pw_name ? pw->pw_name : "") : gecos;
+    const std::string name = account->gecos.substr(0, account->gecos.find(','));
+    return name.empty() ? account->login : name;
 }
 
 std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }

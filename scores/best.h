@@ -3,6 +3,7 @@
 // under the folder's lock, so two copies ending games at once both keep their entries.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,17 @@ std::string PlayerName();
 // The path of a file in the data folder; "" for none.
 std::string KeptPath(const std::string& fileName);
 
+// The running account's record as the system keeps it: the full name field (the name, then
+// more parts after commas: room, telephone...) and the login name.
+struct TAccountRecord {
+    std::string gecos, login;
+};
+
 // What tests put in place of the system for the kept files; `KeptSeams = {}` puts it back.
 struct TKeptSeams {
     bool (*writeFault)(const char* fileName) = nullptr;  // true: writing that file fails as a full disk does
     void (*insideLock)() = nullptr;                      // called with the lock held, before the files are read
-    const char* (*account)() = nullptr;                  // the account's gecos or login name; null: the system's
+    // The account's record, none when the system knows no such account; null: the system's.
+    std::optional<TAccountRecord> (*account)() = nullptr;
 };
 inline TKeptSeams KeptSeams;

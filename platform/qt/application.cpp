@@ -76,10 +76,11 @@ void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& t
 
 // A key acts in the window it was meant for, and only there. Qt hands every key to the window
 // that holds its focus, whichever window the X event was for, so a key another client sends
-// to one window (xdotool key --window) would act in another. And a key held down repeats into
-// whatever window has the focus next: Esc held to close How to play would go on to quit the
-// game. Such keys are dropped. A popup menu, which takes the keys without the focus, is left
-// to Qt.
+// to one window (xdotool key --window) would act in another, or in the window it names while
+// a window of another program has the focus. And a key held down repeats into whatever window
+// has the focus next: Esc held to close How to play would go on to quit the game. Such keys
+// are dropped: a key sent by another client acts only in the window of ours that has the focus.
+// A popup menu, which takes the keys without the focus, is left to Qt.
 class TKeyForOneWindow : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -112,7 +113,7 @@ public:
         if (QApplication::activePopupWidget())
             return false;
         QWindow* focus = TopLevel(QGuiApplication::focusWindow());
-        return drop || (sent && focus && meant && meant != focus);
+        return drop || (sent && meant && meant != focus);
     }
 
 private:

@@ -89,8 +89,10 @@ TBestDialog::TBestDialog(const TBestPage& given, QWidget* parent) : QDialog(pare
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // F2 or typing edits the chosen row's name, as in a file manager: the name is the current
+    // cell of whichever row is chosen.
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::SelectedClicked);
+                           QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
     table->setWordWrap(false);
     for (int r = 0; r < static_cast<int>(page.Rows.size()); ++r) {
         const TBestRow& row = page.Rows[static_cast<std::size_t>(r)];
@@ -166,12 +168,16 @@ TBestDialog::TBestDialog(const TBestPage& given, QWidget* parent) : QDialog(pare
     connect(watch, &QPushButton::clicked, this, [this] { Choose(TBestChoice::Entry); });
     connect(watchLast, &QPushButton::clicked, this, [this] { Choose(TBestChoice::LastGame); });
     connect(table, &QTableWidget::itemSelectionChanged, this, [this] { EnableWatch(); });
+    connect(table, &QTableWidget::currentCellChanged, this, [this](int row, int cell) {
+        if (row >= 0 && cell != 1)
+            table->setCurrentCell(row, 1);
+    });
     connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { Renamed(item); });
 
     if (page.Editing >= 0 && page.Editing < table->rowCount())
-        table->selectRow(page.Editing);
+        table->setCurrentCell(page.Editing, 1);
     else if (table->rowCount() > 0)
-        table->selectRow(0);
+        table->setCurrentCell(0, 1);
     EnableWatch();
     resize(sizeHint().expandedTo(QSize(640, 0)));
 }

@@ -180,6 +180,11 @@ void TFormWindow::FitToScreen()
 bool TFormWindow::event(QEvent* e)
 {
     const bool result = QWidget::event(e);
+    // The keys held go up in the window that has the focus now, whichever it is.
+    if (e->type() == QEvent::WindowDeactivate) {
+        held.clear();
+        released.reset();
+    }
     if (e->type() == QEvent::WindowStateChange && isMinimized())
         TurnedAway(this);
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && !refitDue &&
@@ -205,29 +210,41 @@ int KeyCode(const QKeyEvent* e)
 TShiftState ShiftOf(const QKeyEvent* e) { return ShiftOfModifiers(e->modifiers()); }
 }  // namespace
 
+// The X server repeats a held key as a release and a press stamped with the same time. Qt calls
+// both a repeat when it finds the press queued behind the release, but its reading thread may
+// not have queued the press yet: both then come as real ones, the release first. The press
+// tells: one of the key last released, stamped with that release's time, is its repeat, and the
+// key never went up. (Time 0 is no server's: an event the program made itself.)
 void TFormWindow::keyPressEvent(QKeyEvent* e)
 {
     TPaintBox* view = ViewOf(form);
     int key = KeyCode(e);
+    const bool resumed = released && released->key == key && e->timestamp() != 0 && released->time == e->timestamp();
+    const bool repeat = e->isAutoRepeat() || resumed;
+    if ((!repeat || (resumed && released->held)) && std::find(held.begin(), held.end(), key) == held.end())
+        held.push_back(key);
+    released.reset();
+    TShiftState shift = ShiftOf(e);
+    if (repeat)
+        shift.Bits |= ssRepeat;
     if (view && view->OnKeyDown)
-        Guarded([&] { view->OnKeyDown(view, key, ShiftOf(e)); });
+        Guarded([&] { view->OnKeyDown(view, key, shift); });
     if (key == 0)
         e->accept();
     else
         QWidget::keyPressEvent(e);
 }
 
-// A held key's repeats come as a release and a press each: only the last release counts.
 void TFormWindow::keyReleaseEvent(QKeyEvent* e)
 {
-    TPaintBox* view = ViewOf(form);
-    int key = KeyCode(e);
-    if (view && view->OnKeyUp && !e->isAutoRepeat())
-        Guarded([&] { view->OnKeyUp(view, key, ShiftOf(e)); });
-    if (key == 0)
-        e->accept();
-    else
-        QWidget::keyReleaseEvent(e);
+    if (!e->isAutoRepeat()) {
+        const int key = KeyCode(e);
+        const auto at = std::find(held.begin(), held.end(), key);
+        released = TReleased{key, e->timestamp(), at != held.end()};
+        if (at != held.end())
+            held.erase(at);
+    }
+    QWidget::keyReleaseEvent(e);
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e)

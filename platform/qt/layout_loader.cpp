@@ -1,6 +1,7 @@
 // The layout loader: builds a form's components, menu and look from its layout resource.
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -26,6 +27,45 @@ TFormWindow* WindowOf(const TForm* f)
 {
     return static_cast<TFormPeer*>(f->Peer())->window;
 }
+
+// With a menu open the keys go to the menu, which takes the arrows, Enter, Space, Esc (it closes
+// the menu) and the letters underlined in its entries. Any other key that is one of the
+// window's single keys closes the menus and acts as it does with none open.
+class TMenuKeys : public QObject {
+public:
+    TMenuKeys(QWidget* w, QMenu* menu) : QObject(menu), window(w) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* menu = qobject_cast<QMenu*>(o);
+        if (!menu || e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        for (const QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator() &&
+                QKeySequence::mnemonic(a->text()) == QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(k->key()))))
+                return false;
+        const QKeySequence pressed(QKeyCombination(static_cast<Qt::Key>(k->key())));
+        for (QAction* a : window->actions())
+            if (a->isEnabled() && a->shortcut() == pressed) {
+                while (QWidget* open = QApplication::activePopupWidget())
+                    open->close();
+                // Once the menus are gone, as the key would have acted then.
+                QTimer::singleShot(0, a, [a] {
+                    if (a->isEnabled())
+                        a->trigger();
+                });
+                return true;
+            }
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
 
 }  // namespace
 
@@ -248,6 +288,8 @@ struct TLayoutLoader {
             return;
         }
         p->menu = new QMenu(window);
+        new TMenuKeys(window, p->menu);
+        QObject::connect(p->menu, &QMenu::aboutToShow, p->menu, [item] { Guarded([item] { item->Click(); }); });
         for (TMenuItem* sub : item->Items) {
             Attach(sub, window);
             p->menu->addAction(&sub->MenuPeer()->action);

@@ -72,8 +72,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The strip is a picture of the view's top row: the mouse acts on that row, where the strip
+    // shows it, as on the view itself (a press on the title screen starts a game).
+    void mousePressEvent(QMouseEvent* e) override { Pass(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { Pass(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { Pass(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Pass(e); }
 
 private:
+    void Pass(QMouseEvent* e);
     // The first column shown, in the client area's pixels.
     int Left() const;
     TPaintBox* view;
@@ -108,8 +115,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
+public:
+    // The keys down since a new press the window got, while it has kept the focus (as the
+    // toolkit numbers keys).
+    std::vector<int> held;
+
 private:
     bool refitDue = false;
+    // The last release, until the next press: a repeat's when that press has its time.
+    struct TReleased {
+        int key;
+        unsigned long long time;
+        bool held;  // the key was held until then
+    };
+    std::optional<TReleased> released;
 };
 
 struct TFormPeer : TControlPeer {
@@ -162,6 +181,11 @@ private:
     QPointer<QWidget> cursorMark;
     std::optional<QPointF> pointerSeen;
     QPoint CellOf(QPoint pixel) const;
+    // The cursor is on (moved by a key since the pointer last moved), and the texts of the
+    // phase on show, under which its frame hides.
+    bool cursorOn = false;
+    std::vector<QRect> texts;
+    void ShowCursorMark();
     friend class TPlaceMarks;
 };
 

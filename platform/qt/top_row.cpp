@@ -1,6 +1,8 @@
 // The strip over the top of a scrolled view: the view's top row around its middle, where the
 // score is.
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 TTopRow::TTopRow(TPaintBox* v, TScroller* parent) : QWidget(parent), view(v), scroller(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     setFixedHeight(Height);
     // The viewport gets its size once the scroller lays it out.
     parent->viewport()->installEventFilter(this);
@@ -35,6 +38,21 @@ int TTopRow::Left() const
     if (mid - reach < left || mid + reach > left + width())
         left = mid - width() / 2;
     return std::clamp(left, 0, std::max(0, client->width() - width()));
+}
+
+void TTopRow::Pass(QMouseEvent* e)
+{
+    QWidget* shown = view->Peer() ? view->Peer()->widget.data() : nullptr;
+    if (!shown) {
+        e->ignore();
+        return;
+    }
+    // The rule under the row stands for the row above it.
+    const QPointF at(Left() - shown->x() + e->position().x(), std::min<qreal>(e->position().y(), Row - 1));
+    QMouseEvent passed(e->type(), at, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                       e->modifiers(), e->pointingDevice());
+    QApplication::sendEvent(shown, &passed);
+    e->setAccepted(passed.isAccepted());
 }
 
 void TTopRow::Follow()

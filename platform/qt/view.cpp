@@ -42,6 +42,13 @@ void TPaintBox::MoveCursor(int dx, int dy)
         static_cast<TViewWidget*>(peer->widget.data())->MoveCursor(dx, dy);
 }
 
+bool TPaintBox::KeyHeld(int key) const
+{
+    const QWidget* shown = peer ? peer->widget.data() : nullptr;
+    const auto* w = shown ? dynamic_cast<const TFormWindow*>(shown->window()) : nullptr;
+    return w && std::find(w->held.begin(), w->held.end(), key) != w->held.end();
+}
+
 bool TPaintBox::CursorShown() const
 {
     return peer && peer->widget && static_cast<const TViewWidget*>(peer->widget.data())->CursorShown();
@@ -202,6 +209,7 @@ void TViewWidget::mouseMoveEvent(QMouseEvent* e)
     // Qt also reports moves when only the widgets moved under a still pointer.
     if (pointerSeen && *pointerSeen != e->globalPosition()) {
         cursorCell = CellOf(e->position().toPoint());
+        cursorOn = false;
         if (cursorMark)
             cursorMark->hide();
     }
@@ -237,7 +245,13 @@ void TViewWidget::ShowTexts(int now, std::span<const TRect> written)
         }
         phase = now;
         seen.clear();
+        texts.clear();
     }
+    if (phase != 0)
+        for (const TRect& t : written)
+            if (const QRect r = QRect(QPoint(t.Left, t.Top), QPoint(t.Right - 1, t.Bottom - 1)) & rect(); !r.isEmpty())
+                texts.push_back(r);
+    ShowCursorMark();
     if (!s || phase == 0)
         return;
     // The new texts, and of them the one nearest the middle of the field, for when they are
@@ -425,8 +439,8 @@ void TViewWidget::MoveCursor(int dx, int dy)
     if (!cursorMark)
         cursorMark = new TCursorMark(this);
     cursorMark->move(r.topLeft());
-    cursorMark->raise();
-    cursorMark->show();
+    cursorOn = true;
+    ShowCursorMark();
     // A view larger than the window follows, as little as brings the cell wholly into sight.
     if (TScroller* s = ScrollerAround(this)) {
         const QRect shown = InSight(this);
@@ -439,6 +453,22 @@ void TViewWidget::MoveCursor(int dx, int dy)
             const QRect now = InSight(this);
             down->setValue(down->value() + by(r.top(), r.bottom(), now.top(), now.bottom()));
         }
+    }
+}
+
+// The frame hides while a text of the game ("Game Over", "Pause", "Click to start") stands on
+// its cell, so that it never sits in the middle of one; the cursor stays where it is.
+void TViewWidget::ShowCursorMark()
+{
+    if (!cursorMark)
+        return;
+    const QRect cell = cursorMark->geometry();
+    const bool covered = std::any_of(texts.begin(), texts.end(), [&cell](const QRect& t) { return t.intersects(cell); });
+    if (cursorOn && !covered) {
+        cursorMark->raise();
+        cursorMark->show();
+    } else {
+        cursorMark->hide();
     }
 }
 

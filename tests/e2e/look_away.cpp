@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -83,6 +84,63 @@ TEST(LookAway, TheFocusOnAnotherProgramPausesUntilP)
     Form1->Hide();
 }
 
+// Behind one of the game's own dialogs the game stands still anyway: the focus going to another
+// program while the options dialog is open pauses nothing, and once the dialog is closed the
+// game plays on, unpaused, its ticks running.
+TEST(LookAway, TheFocusOnAnotherProgramBehindADialogOfOursPausesNothing)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    ShowAndPlay();
+    QProcess other;
+    other.start("xmessage", {"-title", "Elsewhere", "Something else"});
+    ASSERT_TRUE(other.waitForStarted());
+    const std::string id = Output("xdotool search --sync --onlyvisible --name '^Elsewhere$' | head -n1");
+    ASSERT_FALSE(id.empty());
+    // Once the dialog is up: the focus to the other program's window until the game has heard
+    // of it, then back to the dialog, which closes.
+    const std::string focus = Managed() ? "windowactivate --sync " : "windowfocus --sync ";
+    bool awaySeen = false;
+    int step = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (step == 0 && dialog && dialog->isVisible()) {
+            step = 1;
+            EXPECT_EQ(std::system(("xdotool " + focus + id + " || xdotool windowfocus --sync " + id).c_str()), 0);
+        } else if (step == 1 && QGuiApplication::applicationState() != Qt::ApplicationActive) {
+            awaySeen = true;
+            step = 2;
+            // The game's timer would pause here, were it to pause behind the dialog.
+            QTest::qWait(300);
+            EXPECT_EQ(std::system(("xdotool " + focus + std::to_string(dialog->winId())).c_str()), 0);
+            dialog->close();
+        }
+    });
+    player.start(50);
+    // A dialog left open is closed after a while, so that the test fails, not hangs.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the dialog was left open";
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+    });
+    watchdog.start(20000);
+    Form1->Option1->Click();
+    player.stop();
+    EXPECT_TRUE(awaySeen) << "the focus never left the game";
+    QTest::qWait(500);
+    EXPECT_EQ(mo, moPlay) << "paused behind the dialog";
+    EXPECT_FALSE(Form1->Pause1->Checked());
+    // The game plays on: a tick moves it.
+    const std::int32_t before = tl;
+    Form1->Timer1->OnTimer(Form1->Timer1);
+    EXPECT_NE(tl, before) << "the game does not play";
+    other.kill();
+    other.waitForFinished();
+    Form1->Hide();
+}
+
 TEST(LookAway, MinimisingPauses)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
@@ -91,6 +149,35 @@ TEST(LookAway, MinimisingPauses)
     ShowAndPlay();
     Xdo("windowminimize --sync " + Id(Window(Form1)));
     EXPECT_TRUE(QTest::qWaitFor(PausedAsByP, 5000)) << "mode " << mo;
+    Form1->Hide();
+}
+
+// A key another program sends to the main window while a window of another program has the focus
+// is dropped: Space starts no game, P pauses none. Sent while the main window has the focus, it
+// acts.
+TEST(LookAway, AKeySentWhileAnotherProgramHasTheFocusIsDropped)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    MakeForm(3, {0, 100, 24, 20, 5});
+    TFormWindow* w = Window(Form1);
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QProcess other;
+    other.start("xmessage", {"-title", "Elsewhere", "Something else"});
+    ASSERT_TRUE(other.waitForStarted());
+    const std::string id = Output("xdotool search --sync --onlyvisible --name '^Elsewhere$' | head -n1");
+    ASSERT_FALSE(id.empty());
+    FocusOn(id);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+    Xdo("key --window " + Id(w) + " space");
+    EXPECT_EQ(mo, moTitle) << "a key sent while another program has the focus";
+    FocusOn(Id(w));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000));
+    Xdo("key --window " + Id(w) + " space");
+    EXPECT_EQ(mo, moPlay) << "a key sent to the window that has the focus";
+    other.kill();
+    other.waitForFinished();
     Form1->Hide();
 }
 
@@ -115,6 +202,38 @@ TEST(LookAway, TheKeyboardTogglesTheCellAtTheCursor)
     Xdo("keyup space");
     EXPECT_EQ(At(2, 2), ccEmpty);
     EXPECT_EQ(At(3, 2), ccBrick);
+    Form1->Hide();
+}
+
+// Space goes down in the main window, a window of the game opens over it (as the best games'
+// does when Space leaves the game over of a game that entered the table) and gets the release;
+// once it is closed, the first Space acts, as the first click does, and the arrows do not drag.
+TEST(LookAway, TheFirstSpaceAfterAWindowOfOursClosesActs)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    ShowAndPlay();
+    Scene();
+    std::string keys;
+    for (int i = 0; i < 30; ++i)
+        keys += " Left Up";
+    Xdo("key --delay 10" + keys + " Right Right Down");
+    Xdo("keydown space");
+    ASSERT_EQ(At(2, 2), ccBrick);
+    // Another program, once the window is up: the focus to it, the release there, and Esc.
+    const std::string focus = Managed() ? "windowactivate --sync" : "windowfocus --sync";
+    QProcess player;
+    player.start("sh", {"-c", QString::fromStdString("w=$(xdotool search --sync --onlyvisible --name 'Best games' | head -n1) && xdotool " +
+                                                     focus + " $w && xdotool keyup space && xdotool key Escape")});
+    ASSERT_TRUE(player.waitForStarted());
+    Form1->ShowBest("");
+    EXPECT_TRUE(player.waitForFinished(10000));
+    EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Window(Form1); }, 5000));
+    Xdo("key Right");
+    EXPECT_EQ(At(3, 2), ccEmpty) << "Space is not held";
+    Xdo("key Left");
+    Xdo("key space");
+    EXPECT_EQ(At(2, 2), ccEmpty) << "the first Space acts";
     Form1->Hide();
 }
 

@@ -286,6 +286,31 @@ TEST(ViewScrolled, TheStripHidesWhileTheViewShowsTheTopRowItself)
     Form1->Hide();
 }
 
+// At 100 x 80 on the title screen, a page down: the strip shows over the view's top, and a left
+// press on it starts a game, as a press anywhere on the view does.
+TEST(ViewScrolled, APressOnTheStripStartsAGameAsOnTheView)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    MakeForm(3, {0, 100, 100, 80, 5});
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    TFormWindow* w = Window(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_NE(w->strip, nullptr);
+    ASSERT_EQ(mo, moTitle);
+    Xdo("windowfocus --sync " + std::to_string(w->winId()));
+    Xdo("key Next");
+    ASSERT_GT(w->scroller->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(w->strip->isVisible());
+    for (const QPoint at : {QPoint(w->strip->width() / 3, Cell / 2), QPoint(w->strip->width() / 2, TTopRow::Height - 1)}) {
+        mo = moTitle;
+        MoveTo(Global(w->strip, at));
+        Xdo("click 1");
+        EXPECT_EQ(mo, moPlay) << "a press on the strip at " << at.x() << ", " << at.y();
+    }
+    Form1->Hide();
+}
+
 // A playfield that fits has no scroller: the window is the menu bar and the client area.
 TEST(ViewScrolled, AFieldThatFitsGetsNoScroller)
 {

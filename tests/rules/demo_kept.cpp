@@ -76,7 +76,7 @@ protected:
         static int n = 0;
         dir = ScratchPath("games" + std::to_string(++n));
         SetDataFolder(dir);
-        KeptSeams.account = [] { return "Ada"; };
+        KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"Ada", "ada"}); };
         KeepGames();
     }
     void TearDown() override

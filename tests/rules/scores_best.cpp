@@ -43,7 +43,7 @@ protected:
         fs::remove_all(dir);
         SetDataFolder(dir);
         KeptSeams = {};
-        KeptSeams.account = [] { return "Ada Player"; };
+        KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"Ada Player", "ada"}); };
     }
     void TearDown() override
     {
@@ -116,6 +116,22 @@ TEST_F(Best, NamesSurviveTabsAndLineBreaksAndTheLastOneIsRemembered)
 
 TEST_F(Best, AccountNameUpToTheFirstCommaElseTheLogin)
 {
+    static TAccountRecord record;
+    KeptSeams.account = [] { return std::optional<TAccountRecord>(record); };
+    record = {"Ada Lovelace,Room 12,555 1234,,", "ada"};
+    EXPECT_EQ(PlayerName(), "Ada Lovelace");
+    record = {"Ada Lovelace", "ada"};
+    EXPECT_EQ(PlayerName(), "Ada Lovelace");
+    record = {",Room 12", "ada"};
+    EXPECT_EQ(PlayerName(), "ada") << "no name before the comma";
+    record = {"", "ada"};
+    EXPECT_EQ(PlayerName(), "ada");
+    // No account the system knows: the default name, never an empty one.
+    KeptSeams.account = [] { return std::optional<TAccountRecord>(); };
+    const std::string fallback = PlayerName();
+    EXPECT_FALSE(fallback.empty());
+    EXPECT_NE(fallback, "ada");
+    // The system's own account, whatever its name field holds.
     KeptSeams.account = nullptr;
     const std::string name = PlayerName();
     EXPECT_FALSE(name.empty());

@@ -17,10 +17,12 @@
 
 namespace {
 
-void Key(QWidget* to, Qt::Key key, bool press = true, bool repeat = false)
+// At X server time `time` (0: none, as the program's own events have).
+void Key(QWidget* to, Qt::Key key, bool press = true, bool repeat = false, unsigned long time = 0)
 {
     QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier,
                 key == Qt::Key_Space ? QStringLiteral(" ") : QString(), repeat);
+    e.setTimestamp(time);
     QApplication::sendEvent(to, &e);
 }
 
@@ -128,6 +130,89 @@ TEST_F(Keyboard, ArrowsWithSpaceHeldDragAsTheMouseDoes)
     Space(true);
     Space(false);
     EXPECT_EQ(At(4, 4), ccEmpty);
+}
+
+// The X server repeats a held key as a release and a press of the same time, which Qt may hand
+// on as a real release and a real press when it reads the press too late: the press must not
+// toggle the cell again, and the drag goes on. A press of a later time is a new one.
+TEST_F(Keyboard, AReleaseAndAPressOfOneTimeAreARepeat)
+{
+    mo = moPlay;
+    Scene();
+    Press(Qt::Key_Left, 100);
+    Press(Qt::Key_Up, 100);
+    Press(Qt::Key_Right, 2);
+    Press(Qt::Key_Down, 1);
+    applied.clear();
+    const auto space = [](bool down, unsigned long time) { Key(KeysTo(), Qt::Key_Space, down, false, time); };
+    space(true, 1000);
+    EXPECT_EQ(At(2, 2), ccBrick);
+    for (unsigned long t = 1660; t < 1900; t += 40) {
+        space(false, t);
+        space(true, t);
+    }
+    EXPECT_EQ(At(2, 2), ccBrick) << "a repeat is no new press";
+    Key(KeysTo(), Qt::Key_Right, true, false, 1950);
+    EXPECT_EQ(At(3, 2), ccBrick) << "Space is still held: a drag";
+    space(false, 2000);
+    Key(KeysTo(), Qt::Key_Right, true, false, 2050);
+    EXPECT_EQ(At(4, 2), ccEmpty) << "Space is up";
+    space(true, 2100);
+    EXPECT_EQ(At(4, 2), ccBrick) << "a new press";
+    space(false, 2150);
+    ASSERT_EQ(applied.size(), 3u);
+    EXPECT_EQ(applied[1], TInput::Move(3 * Cell + Cell / 2, 2 * Cell + Cell / 2, true));
+}
+
+// Space pressed, and the focus goes to another window, which gets the release: back in the main
+// window the arrows do not drag, and the first press acts.
+TEST_F(Keyboard, TheFocusGoneReleasesSpace)
+{
+    mo = moPlay;
+    Scene();
+    Form1->PaintBox1->MoveCursor(0, 0);
+    const int x = Col(), y = Row();
+    Key(KeysTo(), Qt::Key_Space, true, false, 100);
+    EXPECT_EQ(At(x, y), ccBrick);
+    QEvent away(QEvent::WindowDeactivate);
+    QApplication::sendEvent(Window(Form1), &away);
+    EXPECT_FALSE(Form1->PaintBox1->KeyHeld(vkSpace));
+    Key(KeysTo(), Qt::Key_Right, true, false, 300);
+    EXPECT_EQ(At(x + 1, y), ccEmpty) << "no drag";
+    Key(KeysTo(), Qt::Key_Left, true, false, 400);
+    Key(KeysTo(), Qt::Key_Space, true, false, 500);
+    EXPECT_EQ(At(x, y), ccEmpty) << "the first press after acts";
+}
+
+// The cursor's frame hides while a text of the game stands on its cell ("Game Over" in the middle
+// of the field), and shows again once that phase is over or the cursor moves off the text.
+TEST_F(Keyboard, TheCursorHidesUnderATextOfTheGame)
+{
+    Form1->PaintBox1->MoveCursor(0, 0);
+    ASSERT_TRUE(Form1->PaintBox1->CursorShown());
+    const int x = Col() * Cell, y = Row() * Cell;
+    const TRect text[] = {Rect(x - 2 * Cell, y + 4, x + 3 * Cell, y + 20)};
+    Form1->PaintBox1->ShowTexts(1 + moOver, text);
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown()) << "under Game Over";
+    Form1->PaintBox1->ShowTexts(1 + moOver, {});
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown()) << "the text stands while its phase lasts";
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(Form1->PaintBox1->CursorShown()) << "off the text";
+    Press(Qt::Key_Up);
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown());
+    Form1->PaintBox1->ShowTexts(0, {});
+    EXPECT_TRUE(Form1->PaintBox1->CursorShown()) << "the phase is over";
+
+    // A real game over, the cursor in the middle of the field, where "Game Over" is written.
+    mo = moPlay;
+    Form1->PaintBox1->MoveCursor(0, 0);
+    pw = 1;
+    for (int k = 0; mo != moOver && k < 100'000; ++k)
+        Form1->Timer1->OnTimer(Form1->Timer1);
+    ASSERT_EQ(mo, moOver);
+    for (int k = 0; k < 40; ++k)
+        Form1->Timer1->OnTimer(Form1->Timer1);
+    EXPECT_FALSE(Form1->PaintBox1->CursorShown()) << "in the middle of Game Over";
 }
 
 // F1, O, P and Esc are the menu's; other keys reach nothing.

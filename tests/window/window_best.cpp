@@ -36,7 +36,7 @@ protected:
     {
         static int n = 0;
         SetDataFolder(ScratchPath("kept" + std::to_string(++n)));
-        KeptSeams.account = [] { return "Ada Lovelace"; };
+        KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"Ada Lovelace", "ada"}); };
     }
     void TearDown() override
     {
@@ -241,6 +241,106 @@ TEST_F(Best, TheTableOpensOnlyAfterTheLeavingClick)
     Form1->EndWatching();
     nothingOpens("after watching");
     EXPECT_EQ(mo, moOver) << "game over given back as it stood";
+}
+
+// Watch the last game in the Scores menu is enabled only while there is a last game to watch,
+// as the window's own button is.
+TEST_F(Best, WatchTheLastGameIsEnabledOnlyWithALastGame)
+{
+    MakeForm();
+    KeepGames();
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(Form1)));
+    QMenu* menu = Form1->Scores1->MenuPeer()->menu;
+    const auto open = [menu] {
+        Window(Form1)->bar->setActiveAction(Action(Form1->Scores1));
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    };
+    open();
+    EXPECT_FALSE(Action(Form1->WatchLast1)->isEnabled()) << "no game played yet";
+    menu->close();
+    PlayToGameOver();
+    bool closed = false;
+    WithModal(
+        [&] {
+            Form1->Input(TInput::Down(5, 5, pbLeft));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 8000));
+        },
+        [&](QWidget* w) {
+            closed = true;
+            w->close();
+        });
+    open();
+    EXPECT_TRUE(Action(Form1->WatchLast1)->isEnabled()) << "a game was played";
+    menu->close();
+}
+
+// F2 on the chosen row edits its name, and typing starts the edit with what is typed, as in a
+// file manager, without a click on the name first.
+TEST_F(Best, F2OrTypingEditsTheChosenRowsName)
+{
+    MakeUpTable();
+    MakeForm();
+    WithModal([] { Form1->BestGames1->Click(); },
+              [](QWidget* w) {
+                  auto* dialog = dynamic_cast<TBestDialog*>(w);
+                  ASSERT_TRUE(dialog);
+                  TBestTable* table = dialog->table;
+                  table->setFocus();
+                  ASSERT_EQ(table->selectedItems().front()->row(), 0);
+                  QTest::keyClick(table, Qt::Key_F2);
+                  QLineEdit* editor = nullptr;
+                  ASSERT_TRUE(QTest::qWaitFor(
+                      [&] { return (editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; }, 3000))
+                      << "F2 opened no editor";
+                  EXPECT_EQ(editor->text(), "Ada Lovelace");
+                  editor->selectAll();
+                  QTest::keyClicks(editor, "Grace");
+                  QTest::keyClick(editor, Qt::Key_Return);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return table->item(0, 1)->text() == "Grace"; }, 3000));
+                  // The next row, chosen with the arrow; a letter typed starts its edit.
+                  table->setFocus();
+                  QTest::keyClick(table, Qt::Key_Down);
+                  ASSERT_EQ(table->selectedItems().front()->row(), 1);
+                  QTest::keyClick(table, 'M');
+                  ASSERT_TRUE(QTest::qWaitFor(
+                      [&] { return (editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; }, 3000))
+                      << "typing opened no editor";
+                  QTest::keyClicks(editor, "ary");
+                  QTest::keyClick(editor, Qt::Key_Return);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return table->item(1, 1)->text() == "Mary"; }, 3000));
+                  table->setFocus();
+                  QTest::keyClick(table, Qt::Key_Escape);
+              });
+    const auto best = LoadBest();
+    ASSERT_EQ(best.size(), 3u);
+    EXPECT_EQ(best[0].name, "Grace");
+    EXPECT_EQ(best[1].name, "Mary");
+}
+
+// A chart of few games reads as one of many: its bars are as wide as a tenth of the chart, not
+// a hundredth, and ten games or more fill the width.
+TEST_F(Best, AChartOfFewGamesHasBarsToRead)
+{
+    MakeUpTable();
+    MakeForm();
+    WithModal([] { Form1->BestGames1->Click(); },
+              [](QWidget* w) {
+                  auto* dialog = dynamic_cast<TBestDialog*>(w);
+                  ASSERT_TRUE(dialog);
+                  const TChartWidget* chart = dialog->chartView;
+                  ASSERT_EQ(chart->chart.values.size(), 3u);
+                  const TChartLayout lay = LayOutChart(chart->chart, chart->width(), chart->height());
+                  const int plotW = lay.plot.Right - lay.plot.Left;
+                  for (const TRect& bar : lay.bars)
+                      EXPECT_GE((bar.Right - bar.Left) * 12, plotW) << "a sliver";
+                  EXPECT_GE((lay.bars.back().Right - lay.plot.Left) * 4, plotW) << "squeezed at the left";
+                  TChartData full = chart->chart;
+                  full.values.assign(10, 5);
+                  EXPECT_GE(LayOutChart(full, chart->width(), chart->height()).bars.back().Right, lay.plot.Right - 2)
+                      << "ten games fill the width";
+                  dialog->reject();
+              });
 }
 
 // A name that cannot be saved stays as it was, and the window says why in one line.

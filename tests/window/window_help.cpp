@@ -131,6 +131,63 @@ TEST(HelpMenu, AltHThenHOpensHowToPlayAndHAloneDoesNothing)
     ExpectGoingOn(moTitle);
 }
 
+// The single keys act with any menu open, as with none, each closing the menu: F1 resets, P
+// pauses, O opens the options (in the File menu P and O are its entries' letters, which choose
+// the same); Esc only closes the menu.
+TEST(HelpMenu, TheSingleKeysActWithAnyMenuOpen)
+{
+    MakeForm();
+    ShowMain();
+    CountTicks();
+    TFormWindow* w = Window(Form1);
+    const auto open = [w](TMenuItem* item) {
+        QMenu* menu = item->MenuPeer()->menu;
+        w->bar->setActiveAction(Action(item));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000)) << item->Name;
+        return menu;
+    };
+    const auto play = [] {
+        mo = moPlay;
+        Form1->Pause1->SetChecked(false);
+        pausemark = false;
+    };
+    for (TMenuItem* item : {Form1->File1, Form1->Scores1, Form1->Help1}) {
+        play();
+        QMenu* menu = open(item);
+        QTest::keyClick(menu, Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitFor([] { return mo == moTitle; }, 2000)) << item->Name;
+        EXPECT_FALSE(menu->isVisible()) << item->Name;
+
+        play();
+        menu = open(item);
+        QTest::keyClick(menu, Qt::Key_P);
+        EXPECT_TRUE(QTest::qWaitFor([] { return mo == moPause; }, 2000)) << item->Name;
+        EXPECT_TRUE(Form1->Pause1->Checked()) << item->Name;
+        EXPECT_FALSE(menu->isVisible()) << item->Name;
+
+        bool seen = false;
+        WithModal(
+            [&] {
+                menu = open(item);
+                QTest::keyClick(menu, Qt::Key_O);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000)) << item->Name;
+            },
+            [&](QWidget* options) {
+                seen = true;
+                EXPECT_EQ(options, Window(FrmOption)) << item->Name;
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is closed";
+                options->close();
+            });
+
+        // Esc closes the menu and leaves the game running.
+        menu = open(item);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+        QTest::qWait(50);
+        EXPECT_TRUE(Form1->Visible()) << item->Name;
+    }
+}
+
 // The text on the score line, the keys, the keyboard's play and the Scores menu, the committed picture below it, all of it
 // scrolling in a window that fits the screen; Esc closes it, and the game goes on.
 TEST(HelpMenu, HowToPlayShowsTheTextAndThePictureAndEscClosesIt)
