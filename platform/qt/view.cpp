@@ -84,6 +84,9 @@ void TViewWidget::Changed(const QRect& r)
         form = dynamic_cast<TFormWindow*>(window());
         formFound = true;
     }
+    // The strip shows the top row also while the view's own is out of sight.
+    if (r.top() < TTopRow::Row && form && form->strip && form->strip->isVisible())
+        form->strip->Changed(r);
     if (form && form->scroller) {
         // Of a view larger than the window only what is in sight is repainted: a scroll paints
         // the rest as it comes into sight.
@@ -92,8 +95,6 @@ void TViewWidget::Changed(const QRect& r)
             return;
     }
     update(r);
-    if (r.top() < TTopRow::Row && form && form->strip && form->strip->isVisible())
-        form->strip->Changed(r);
 }
 
 // Shows the last picture copied onto the box, also when the window is exposed again.
