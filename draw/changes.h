@@ -10,6 +10,10 @@ void ResetChanges();
 // The drawing methods report each rectangle they are about to write on the frame or the background.
 void FrameDrawn(int x, int y, int w, int h);
 void BackgroundDrawn(int x, int y, int w, int h);
+void SheetDrawn();
+// A text's glyph about to be OR-ed onto the frame's cell at (x, y); true when the cell shows
+// exactly that already, left as it was by the composition, and the write must be skipped.
+bool GlyphDrawn(int x, int y, signed char glyph);
 
 // First step of title and play ticks: the frame holds the background again.
 void ComposeFrame();

@@ -21,6 +21,8 @@ void Note(const TCanvas* dest, int x, int y, int w, int h)
         FrameDrawn(x, y, w, h);
     else if (dest == Surfaces.background)
         BackgroundDrawn(x, y, w, h);
+    else if (dest == Surfaces.sheet)
+        SheetDrawn();
 }
 }  // namespace
 
@@ -56,8 +58,9 @@ void Prin(int x, int y, const char* text)
         if (px <= -Cell || px >= SCX || py <= -Cell || py >= SCY)
             continue;
         const signed char k = static_cast<signed char>(*c);
-        BitBlt(frame, static_cast<int>(px), static_cast<int>(py), Cell, Cell, sheet, Cell * GlyphColumn(k),
-               Cell * GlyphRow(k), cmSrcPaint);
+        const int x0 = static_cast<int>(px), y0 = static_cast<int>(py), sx = Cell * GlyphColumn(k), sy = Cell * GlyphRow(k);
+        if (!GlyphDrawn(x0, y0, k))
+            frame->CopyRect(Rect(x0, y0, x0 + Cell, y0 + Cell), sheet, Rect(sx, sy, sx + Cell, sy + Cell), cmSrcPaint);
     }
 }
 

@@ -68,6 +68,8 @@ public:
     TTopRow(TPaintBox* view, TScroller* parent);
     // Takes the viewport's width, and shows or hides as the view now lies.
     void Follow();
+    // Repaints what it shows of the view's rectangle r, in the view's pixels.
+    void Changed(const QRect& r);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -143,6 +145,8 @@ class TPlaceMarks;
 class TViewWidget : public QWidget {
 public:
     TViewWidget(TPaintBox* box, QWidget* parent);
+    // The box's picture changed in r.
+    void Changed(const QRect& r);
     void ShowTexts(int phase, std::span<const TRect> written);
     void ShowPlaces(std::span<const TRect> places);
     void MoveCursor(int dx, int dy);
@@ -160,6 +164,9 @@ protected:
 private:
     void Press(QMouseEvent* e, bool twice);
     TPaintBox* box;
+    // The window, looked up at the first change.
+    TFormWindow* form = nullptr;
+    bool formFound = false;
     // Where the exposed part of the canvas is read out to be painted; kept between paints, as
     // a new block of a megabyte or more each time would be new pages each time.
     std::vector<TPixel> scratch;

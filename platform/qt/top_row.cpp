@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -68,7 +69,18 @@ void TTopRow::Follow()
     }
 }
 
-void TTopRow::paintEvent(QPaintEvent*)
+void TTopRow::Changed(const QRect& r)
+{
+    const QWidget* shown = view->Peer() ? view->Peer()->widget.data() : nullptr;
+    if (!shown)
+        return;
+    // As the paint below lays the view's row out.
+    const QRect part = r.translated(shown->x() - Left(), 0) & QRect(0, 0, width(), Row);
+    if (!part.isEmpty())
+        update(part);
+}
+
+void TTopRow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
@@ -82,6 +94,6 @@ void TTopRow::paintEvent(QPaintEvent*)
     // Of the canvas only what the client area can show, as below the strip.
     const int from = left - shown->x();
     const QRect part = QRect(from, 0, width(), Row) & QRect(0, 0, c->Width(), c->Height()) &
-                       QRect(-shown->x(), 0, client->width(), Row);
+                       QRect(-shown->x(), 0, client->width(), Row) & e->rect().translated(from, 0);
     DrawCanvas(p, *c, part, QPoint(part.x() - from, 0), scratch);
 }

@@ -15,12 +15,8 @@ TPaintBox::TPaintBox(TComponent* owner) : TControl(owner)
     peer = std::make_unique<TControlPeer>(new TViewWidget(this, ClientOf(owner)));
     // Only the part written is repainted and sent to the screen.
     canvas.OnChange = [this](const TRect& r) {
-        if (!peer || !peer->widget)
-            return;
-        peer->widget->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-        if (r.Top < TTopRow::Row)
-            if (auto* w = dynamic_cast<TFormWindow*>(peer->widget->window()); w && w->strip)
-                w->strip->update();
+        if (peer && peer->widget)
+            static_cast<TViewWidget*>(peer->widget.data())->Changed(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
     };
 }
 
@@ -89,6 +85,25 @@ TViewWidget::TViewWidget(TPaintBox* b, QWidget* parent) : QWidget(parent), box(b
     seen.reserve(8);
 }
 
+void TViewWidget::Changed(const QRect& r)
+{
+    if (!formFound) {
+        form = dynamic_cast<TFormWindow*>(window());
+        formFound = true;
+    }
+    // The strip shows the top row also while the view's own is out of sight.
+    if (r.top() < TTopRow::Row && form && form->strip && form->strip->isVisible())
+        form->strip->Changed(r);
+    if (form && form->scroller) {
+        // Of a view larger than the window only what is in sight is repainted: a scroll paints
+        // the rest as it comes into sight.
+        const QWidget* port = form->scroller->viewport();
+        if (port->isAncestorOf(this) && !r.intersects(QRect(mapFrom(port, QPoint(0, 0)), port->size())))
+            return;
+    }
+    update(r);
+}
+
 // Shows the last picture copied onto the box, also when the window is exposed again.
 void TViewWidget::paintEvent(QPaintEvent* e)
 {
@@ -101,8 +116,13 @@ void TViewWidget::paintEvent(QPaintEvent* e)
     // Only what is exposed is read out of the canvas, each rectangle of the region on its own
     // (two cells far apart are not one large repaint).
     const QRect whole(0, 0, c->Width(), c->Height());
-    for (const QRect& part : e->region()) {
+    const QRegion& region = e->region();
+    for (const QRect& part : region) {
         const QRect r = part & whole;
+        // Under a clip of one rectangle Qt copies an image's rows straight in; under a region
+        // of several it goes span by span, several times slower.
+        if (region.rectCount() > 1)
+            p.setClipRect(r);
         DrawCanvas(p, *c, r, r.topLeft(), scratch);
     }
 }
@@ -304,14 +324,16 @@ QRect InSight(const QWidget* view)
 
 void TViewWidget::ShowPlaces(std::span<const TRect> now)
 {
-    std::vector<QRect> next;
-    next.reserve(now.size());
-    for (const TRect& t : now)
-        next.emplace_back(QPoint(t.Left, t.Top), QPoint(t.Right - 1, t.Bottom - 1));
+    const auto qrect = [](const TRect& t) { return QRect(QPoint(t.Left, t.Top), QPoint(t.Right - 1, t.Bottom - 1)); };
+    // Every tick of a game: nothing allocated while the places stay.
+    const bool same = std::equal(now.begin(), now.end(), places.begin(), places.end(),
+                                 [&](const TRect& t, const QRect& r) { return qrect(t) == r; });
     TScroller* s = ScrollerAround(this);
-    if (next == places && (marks || !s))
+    if (same && (marks || !s))
         return;
-    places = std::move(next);
+    places.clear();
+    for (const TRect& t : now)
+        places.push_back(qrect(t));
     if (!s)
         return;
     if (!marks) {

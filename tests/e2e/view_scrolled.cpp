@@ -311,6 +311,47 @@ TEST(ViewScrolled, APressOnTheStripStartsAGameAsOnTheView)
     Form1->Hide();
 }
 
+// The strip on the screen shows the top row as the ticks change it: the title's balls come in
+// there, and the strip is what a fresh paint of it gives.
+TEST(ViewScrolled, TheStripFollowsTheTopRow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs a real X server";
+    MakeForm(3, {0, 100, 36, 50, 5});
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    TFormWindow* w = Window(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_NE(w->strip, nullptr);
+    Play(300);
+    ASSERT_TRUE(w->strip->isVisible()) << "the title's texts lie below the top row";
+    // Ticks until a ball is in the top row, away from its ends.
+    const auto inTopRow = [] {
+        for (int i = 0; i < BallSlots; ++i)
+            if (t[i] != bkNone && ty[i] < Cell && tx[i] >= 4 * Cell && tx[i] < SCX - 4 * Cell)
+                return true;
+        return false;
+    };
+    for (int n = 0; n < 300 && !inTopRow(); ++n) {
+        Form1->Timer1Timer(Form1->Timer1);
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(inTopRow());
+    QTest::qWait(300);
+    const QPoint at = w->strip->mapToGlobal(QPoint(0, 0));
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, at.x(), at.y(), w->strip->width(), w->strip->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = w->strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), painted.size());
+    int differ = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            differ += (screen.pixel(x, y) & 0xFFFFFFu) != (painted.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(differ, 0);
+    Form1->Hide();
+}
+
 // A playfield that fits has no scroller: the window is the menu bar and the client area.
 TEST(ViewScrolled, AFieldThatFitsGetsNoScroller)
 {

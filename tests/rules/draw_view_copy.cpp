@@ -149,3 +149,76 @@ TEST_F(ViewCopy, SameViewAsWholeCopies)
     for (std::size_t tick = 0; tick < views[0].size(); ++tick)
         ASSERT_EQ(views[1][tick], views[0][tick]) << "tick " << tick;
 }
+
+// A text written again in its place, with nothing else drawn there, is left as it is: neither
+// the composition nor the glyphs write on its cells. Moved, it leaves its old cells.
+TEST_F(ViewCopy, ATextWrittenAgainInPlaceIsLeftAsItIs)
+{
+    ComposeFrame();
+    Prin(2, 3, "AB");
+    PresentFrame();
+    MarkEveryCell(Frame());
+    ComposeFrame();
+    Prin(2, 3, "AB");
+    PresentFrame();
+    EXPECT_EQ(Copied(Frame()), (std::vector<int>{})) << "cells written on the frame";
+    ComposeFrame();
+    Prin(2, 4, "AB");
+    PresentFrame();
+    for (int k : {K(2, 3), K(3, 3)}) {
+        EXPECT_TRUE(SameCell(Frame(), Background(), k)) << "frame, cell " << k % WX << "," << k / WX;
+        EXPECT_TRUE(SameCell(View(), Background(), k)) << "view, cell " << k % WX << "," << k / WX;
+    }
+}
+
+// Texts written again tick after tick, changed, moved, covered by sprites before or after them,
+// over a background drawn on and under a sheet drawn on, give the frame and the view the very
+// pixels whole-surface copies give.
+TEST_F(ViewCopy, TextsAsWholeCopies)
+{
+    std::vector<std::vector<TPixel>> pictures[2];
+    for (int way = 0; way < 2; ++way) {
+        Seams.useWholeSurfaces = way == 0;
+        MakeGame(1);
+        Scene();
+        std::mt19937 rng(5);
+        auto between = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+        const char* const words[] = {"HS-120", "Click", "ABC", "Pause"};
+        int col = 1, row = 2;
+        const char* word = words[0];
+        for (int tick = 0; tick < 300; ++tick) {
+            if (tick % 9 == 0)
+                Redraw();  // a tick that writes no text: its cells take the background back
+            ComposeFrame();
+            const auto sprite = [&](TCanvas* on) {
+                BitBlt(on, Cell * between(col - 1, col + 6), Cell * between(row - 1, row + 1) + between(-12, 12), Cell, Cell,
+                       Sheet(), Cell * between(0, 10), Cell * between(0, 1), cmSrcCopy);
+            };
+            if (rng() % 4 == 0)
+                sprite(rng() % 2 ? Frame() : Background());
+            if (rng() % 7 == 0)
+                word = words[between(0, 3)];
+            if (rng() % 11 == 0) {
+                col = between(-1, WX - 2);
+                row = between(0, WY - 1);
+            }
+            Prin(col, row, word);
+            if (rng() % 5 == 0)
+                Prin(col + 1, row, "OX");  // over the first text
+            if (rng() % 4 == 0)
+                sprite(rng() % 2 ? Frame() : Background());
+            if (rng() % 40 == 0) {
+                // A glyph of the texts drawn anew on the sheet.
+                const signed char k = word[between(0, 2)];
+                BitBlt(Sheet(), Cell * GlyphColumn(k), Cell * GlyphRow(k), Cell, Cell, Sheet(), Cell * between(0, 3),
+                       Cell * StyleRow, cmSrcCopy);
+            }
+            PresentFrame();
+            pictures[way].push_back(Frame()->Pixels());
+            pictures[way].push_back(View()->Pixels());
+        }
+    }
+    Seams.useWholeSurfaces = false;
+    for (std::size_t n = 0; n < pictures[0].size(); ++n)
+        ASSERT_EQ(pictures[1][n], pictures[0][n]) << (n % 2 ? "view" : "frame") << " after tick " << n / 2;
+}
