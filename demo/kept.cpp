@@ -43,6 +43,11 @@ struct TKeeper {
     std::optional<std::string> entered;  // waits for the player to leave game over with the click
     bool enteredReady = false;
     unsigned games = 0;  // recordings begun this run, for their names
+    // The game under way was taken up from this recording, which then held takenBytes and was
+    // written at takenTime: as it goes back when a run that leaves nothing quits it.
+    std::string takenFrom;
+    off_t takenBytes = 0;
+    timespec takenTime{};
 };
 TKeeper Keeper;
 
@@ -290,6 +295,7 @@ void End(bool finished)
         Keeper.enteredReady = false;
     }
     Keeper.name.clear();
+    Keeper.takenFrom.clear();
     RemoveOrphans();
 }
 
@@ -304,6 +310,24 @@ void Leave()
                      Keeper.file.failed ? Keeper.file.failure.c_str() : std::strerror(errno));
     Keeper.file.Close();
     Keeper.name.clear();
+    Keeper.takenFrom.clear();
+}
+
+// A run that leaves no game of its own (--record) quits a game it took up: the game goes back
+// as it stood before, under its name and time, to be continued by a later start; the run's own
+// recording holds the rest.
+void GiveBack()
+{
+    const std::string own = KeptPath(Keeper.name), was = KeptPath(Keeper.takenFrom);
+    const timespec times[2] = {{0, UTIME_OMIT}, Keeper.takenTime};
+    const int fd = Keeper.file.fd;
+    if (ftruncate(fd, Keeper.takenBytes) != 0 || fsync(fd) != 0 || futimens(fd, times) != 0)
+        std::fprintf(stderr, "pebblorama: the game taken up may not go back as it stood: %s\n", std::strerror(errno));
+    Keeper.file.Close();
+    // Under this run's name, it is left to continue all the same once this run is gone.
+    (void)renameat2(AT_FDCWD, own.c_str(), AT_FDCWD, was.c_str(), RENAME_NOREPLACE);
+    Keeper.name.clear();
+    Keeper.takenFrom.clear();
 }
 
 bool Heard() { return Keeper.keeping && !Keeper.watching; }
@@ -349,6 +373,8 @@ void GameEnded(TGameEnd how)
         return;
     if (how == TGameEnd::Quit && Keeper.leaveUnfinished)
         Leave();
+    else if (how == TGameEnd::Quit && !Keeper.takenFrom.empty())
+        GiveBack();
     else
         End(how == TGameEnd::PowerOut);
 }
@@ -444,7 +470,7 @@ std::optional<std::string> TakeEnteredGame()
 bool ContinueUnfinishedGame(std::string& said)
 {
     said.clear();
-    if (!Heard() || !Keeper.leaveUnfinished || Keeper.file.Open() || InGame())
+    if (!Heard() || Keeper.file.Open() || InGame())
         return false;
     std::vector<TLeftOver> found = LeftOvers();
     // The game played last comes back first; the others wait for the starts after.
@@ -489,6 +515,11 @@ bool ContinueUnfinishedGame(std::string& said)
             continue;
         }
         Keeper.name = own;
+        Keeper.takenFrom = o.name;
+        Keeper.takenBytes = whole;
+        Keeper.takenTime = {o.mtime, o.mtimeNs};
+        from.recording = KeptPath(own);
+        from.bytes = whole;
         Keeper.playTicks = 0;
         Keeper.playMs = 0;
         Keeper.file.Open(fd, whole);

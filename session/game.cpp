@@ -21,7 +21,7 @@ void Tell(F&& f)
 bool Same(const TGameListener& a, const TGameListener& b)
 {
     return a.started == b.started && a.applying == b.applying && a.applied == b.applied && a.ended == b.ended &&
-           a.leftOver == b.leftOver;
+           a.leftOver == b.leftOver && a.takenUp == b.takenUp;
 }
 
 void ApplyHeard(const TInput& in)
@@ -129,5 +129,9 @@ bool TakeUp(const TTakenUp& from, const std::function<void()>& replay)
         Apply(TInput::Pause());
     if (highScore > pref[prHighScore])
         pref[prHighScore] = highScore;
+    Tell([&](const TGameListener& l) {
+        if (l.takenUp)
+            l.takenUp(from, paused);
+    });
     return paused;
 }
