@@ -389,8 +389,20 @@ void LeftOver(bool byClick)
         Keeper.entered.reset();
 }
 
-constexpr TGameListener Listener{
-    .started = Started, .applying = Applying, .applied = Applied, .ended = GameEnded, .leftOver = LeftOver};
+void TakenUp(const TTakenUp&, const TInput* added, int count)
+{
+    if (!Heard() || !Keeper.file.Open())
+        return;
+    for (int k = 0; k < count; ++k)
+        Put(ScriptLine(added[k]));
+}
+
+constexpr TGameListener Listener{.started = Started,
+                                 .applying = Applying,
+                                 .applied = Applied,
+                                 .ended = GameEnded,
+                                 .leftOver = LeftOver,
+                                 .takenUp = TakenUp};
 
 // The recording read whole; false with one line in why.
 bool ReadKept(const std::string& path, Script& script, off_t& whole, std::string& why)
@@ -523,7 +535,7 @@ bool ContinueUnfinishedGame(std::string& said)
         Keeper.playTicks = 0;
         Keeper.playMs = 0;
         Keeper.file.Open(fd, whole);
-        const bool paused = TakeUp(from, [&script] {
+        TakeUp(from, [&script] {
             for (const Command& c : script.body) {
                 if (c.IsShot())
                     continue;
@@ -536,8 +548,6 @@ bool ContinueUnfinishedGame(std::string& said)
                 }
             }
         });
-        if (paused)
-            Put(ScriptLine(TInput::Pause()));
         // Cut off after its end, before it was put in place.
         if (mo == moOver)
             End(true);

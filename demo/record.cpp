@@ -272,7 +272,7 @@ void Applied(const TInput& in, bool threw)
 // it replays the whole game. In a file, in place of this run's header; where nothing can be
 // rewritten, after it, whose lines the copied header's then override. The steps count its
 // commands as the driver numbers them.
-void TakenUp(const TTakenUp& from, bool paused)
+void TakenUp(const TTakenUp& from, const TInput* added, int count)
 {
     TScriptFile& f = Recorder.file;
     if (!f.Open() || f.failed)
@@ -324,9 +324,11 @@ void TakenUp(const TTakenUp& from, bool paused)
     for (const Command& c : taken.body)
         for (std::int64_t k = 0; k < c.ticks; ++k)
             Stepped(CommandName(c));
-    if (paused) {
-        Line(ScriptLine(TInput::Pause()));
-        Stepped(InputName(TInputKind::Pause));
+    for (int k = 0; k < count; ++k) {
+        Line(ScriptLine(added[k]));
+        // Before any command, a line of the header, which is no step.
+        if (!taken.body.empty())
+            Stepped(InputName(added[k].kind));
     }
 }
 

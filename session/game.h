@@ -37,9 +37,10 @@ struct TGameListener {
     void (*ended)(TGameEnd how) = nullptr;
     // Game over left for the title screen: by the click (or Space), or by Reset.
     void (*leftOver)(bool byClick) = nullptr;
-    // A game taken up again (TakeUp), standing as it stood, paused by the taking up when
-    // `paused`; before any input of this run.
-    void (*takenUp)(const TTakenUp& from, bool paused) = nullptr;
+    // A game taken up again (TakeUp), standing as it stood; before any input of this run. `added`
+    // holds the inputs the taking up applied after the recording's, which a recording of the
+    // game holds next.
+    void (*takenUp)(const TTakenUp& from, const TInput* added, int count) = nullptr;
 };
 
 // The owner's own state: who listens, and where its seeds come from.
@@ -69,7 +70,7 @@ bool InGame();
 
 // Takes an interrupted game up again on the rules: its settings and carried state, a title
 // screen, then its recorded inputs through `replay`, applied as the replay driver applies them,
-// tick for tick, no listener told of them. Ends paused (Pause checked) when it stands in play:
-// true when that pause was added; then the listeners hear that the game was taken up. The
-// settings' high score stays the higher of the two.
-bool TakeUp(const TTakenUp& from, const std::function<void()>& replay);
+// tick for tick, no listener told of them. Then, as inputs: a pause (Pause checked) when it
+// stands in play, and the settings' high score when it is the higher; the listeners then hear
+// that the game was taken up, and with what inputs added.
+void TakeUp(const TTakenUp& from, const std::function<void()>& replay);

@@ -448,7 +448,7 @@ std::string Replayed(const std::string& path)
 
 // A start of the program on the data folder given, as main does it, with --record into `path`
 // when one is named; its seeds from one clock.
-void StartRun(const std::string& data, const std::string& path = "")
+void StartRun(const std::string& data, const std::string& path = "", Prefs prefs = DefaultTestPrefs)
 {
     ResetWorld();
     SetDataFolder(data);
@@ -459,9 +459,9 @@ void StartRun(const std::string& data, const std::string& path = "")
     }
     KeepGames(!Recording());
     GameLife.clock = [] { return 1234u; };
-    Startup = DemoStartup({[] {
+    Startup = DemoStartup({[prefs] {
                                for (int i = 0; i < PrefCount; ++i)
-                                   pref[i] = DefaultTestPrefs[static_cast<std::size_t>(i)];
+                                   pref[i] = prefs[static_cast<std::size_t>(i)];
                            },
                            [] { return 99u; }});
     Application->CreateForm(Form1);
@@ -476,7 +476,8 @@ void StartRun(const std::string& data, const std::string& path = "")
 // A --record run takes up the game an earlier run left under way, as any start does, and
 // records it whole: its recording replays to the state the run ended in, and, played on by the
 // same inputs to game over, to the uninterrupted game's. Quit, the run leaves the game as it
-// stood before the run took it.
+// stood before the run took it. Settings with a higher high score than the game's keep theirs,
+// and the recording says so.
 TEST(Recording, ARunThatTakesUpAGameRecordsItWholeAndGivesItBackAsItStood)
 {
     constexpr long Before = 400, Aside = 120;
@@ -501,11 +502,17 @@ TEST(Recording, ARunThatTakesUpAGameRecordsItWholeAndGivesItBackAsItStood)
     const std::string before = State();
     Close();
 
+    Prefs higher = DefaultTestPrefs;
+    higher[prHighScore] = 99999;
+    std::string raised = before;
+    const std::string game = "\"pref\":[" + std::to_string(DefaultTestPrefs[prHighScore]) + ",";
+    ASSERT_NE(raised.find(game), std::string::npos);
+    raised.replace(raised.find(game), game.size(), "\"pref\":[99999,");
     for (const std::string& into : {aside, path}) {
         SCOPED_TRACE(into);
-        StartRun(data, into);
+        StartRun(data, into, into == aside ? higher : DefaultTestPrefs);
         ASSERT_EQ(mo, moPause);
-        EXPECT_EQ(PauseAside(State()), PauseAside(before));
+        EXPECT_EQ(PauseAside(State()), PauseAside(into == aside ? raised : before));
         Form1->Pause1->Click();
         for (k = Before; mo != moOver && k < (into == aside ? Before + Aside : 2'000'000); ++k)
             Input(k);
