@@ -33,7 +33,7 @@ int main(int argc, char** argv)
                 return code;
             Application->Initialize(argc, argv);
             // A demo played from the command line is never kept nor entered; a run recorded with
-            // --record neither continues a game nor leaves one to continue.
+            // --record continues a game as any start does, but leaves none of its own to continue.
             SetDataFolder(DataFolder(command));
             if (!Playing())
                 KeepGames(!Recording());

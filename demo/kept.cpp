@@ -43,6 +43,11 @@ struct TKeeper {
     std::optional<std::string> entered;  // waits for the player to leave game over with the click
     bool enteredReady = false;
     unsigned games = 0;  // recordings begun this run, for their names
+    // The game under way was taken up from this recording, which then held takenBytes and was
+    // written at takenTime: as it goes back when a run that leaves nothing quits it.
+    std::string takenFrom;
+    off_t takenBytes = 0;
+    timespec takenTime{};
 };
 TKeeper Keeper;
 
@@ -290,6 +295,7 @@ void End(bool finished)
         Keeper.enteredReady = false;
     }
     Keeper.name.clear();
+    Keeper.takenFrom.clear();
     RemoveOrphans();
 }
 
@@ -304,6 +310,24 @@ void Leave()
                      Keeper.file.failed ? Keeper.file.failure.c_str() : std::strerror(errno));
     Keeper.file.Close();
     Keeper.name.clear();
+    Keeper.takenFrom.clear();
+}
+
+// A run that leaves no game of its own (--record) quits a game it took up: the game goes back
+// as it stood before, under its name and time, to be continued by a later start; the run's own
+// recording holds the rest.
+void GiveBack()
+{
+    const std::string own = KeptPath(Keeper.name), was = KeptPath(Keeper.takenFrom);
+    const timespec times[2] = {{0, UTIME_OMIT}, Keeper.takenTime};
+    const int fd = Keeper.file.fd;
+    if (ftruncate(fd, Keeper.takenBytes) != 0 || fsync(fd) != 0 || futimens(fd, times) != 0)
+        std::fprintf(stderr, "pebblorama: the game taken up may not go back as it stood: %s\n", std::strerror(errno));
+    Keeper.file.Close();
+    // Under this run's name, it is left to continue all the same once this run is gone.
+    (void)renameat2(AT_FDCWD, own.c_str(), AT_FDCWD, was.c_str(), RENAME_NOREPLACE);
+    Keeper.name.clear();
+    Keeper.takenFrom.clear();
 }
 
 bool Heard() { return Keeper.keeping && !Keeper.watching; }
@@ -349,6 +373,8 @@ void GameEnded(TGameEnd how)
         return;
     if (how == TGameEnd::Quit && Keeper.leaveUnfinished)
         Leave();
+    else if (how == TGameEnd::Quit && !Keeper.takenFrom.empty())
+        GiveBack();
     else
         End(how == TGameEnd::PowerOut);
 }
@@ -363,8 +389,20 @@ void LeftOver(bool byClick)
         Keeper.entered.reset();
 }
 
-constexpr TGameListener Listener{
-    .started = Started, .applying = Applying, .applied = Applied, .ended = GameEnded, .leftOver = LeftOver};
+void TakenUp(const TTakenUp&, const TInput* added, int count)
+{
+    if (!Heard() || !Keeper.file.Open())
+        return;
+    for (int k = 0; k < count; ++k)
+        Put(ScriptLine(added[k]));
+}
+
+constexpr TGameListener Listener{.started = Started,
+                                 .applying = Applying,
+                                 .applied = Applied,
+                                 .ended = GameEnded,
+                                 .leftOver = LeftOver,
+                                 .takenUp = TakenUp};
 
 // The recording read whole; false with one line in why.
 bool ReadKept(const std::string& path, Script& script, off_t& whole, std::string& why)
@@ -444,7 +482,7 @@ std::optional<std::string> TakeEnteredGame()
 bool ContinueUnfinishedGame(std::string& said)
 {
     said.clear();
-    if (!Heard() || !Keeper.leaveUnfinished || Keeper.file.Open() || InGame())
+    if (!Heard() || Keeper.file.Open() || InGame())
         return false;
     std::vector<TLeftOver> found = LeftOvers();
     // The game played last comes back first; the others wait for the starts after.
@@ -489,10 +527,15 @@ bool ContinueUnfinishedGame(std::string& said)
             continue;
         }
         Keeper.name = own;
+        Keeper.takenFrom = o.name;
+        Keeper.takenBytes = whole;
+        Keeper.takenTime = {o.mtime, o.mtimeNs};
+        from.recording = KeptPath(own);
+        from.bytes = whole;
         Keeper.playTicks = 0;
         Keeper.playMs = 0;
         Keeper.file.Open(fd, whole);
-        const bool paused = TakeUp(from, [&script] {
+        TakeUp(from, [&script] {
             for (const Command& c : script.body) {
                 if (c.IsShot())
                     continue;
@@ -505,8 +548,6 @@ bool ContinueUnfinishedGame(std::string& said)
                 }
             }
         });
-        if (paused)
-            Put(ScriptLine(TInput::Pause()));
         // Cut off after its end, before it was put in place.
         if (mo == moOver)
             End(true);

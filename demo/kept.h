@@ -20,7 +20,8 @@ constexpr const char* KeptVersionLine = "pebblorama recording 2";
 // click that starts it, written line by line as played; a game over entered; Reset ends a game as
 // the last game. With leaveUnfinished (an ordinary run, not --record) a game under way when the
 // window closes stays as it is, to be continued by ContinueUnfinishedGame; else it ends as Reset
-// ends it. Off again: StopKeeping, as before start-up.
+// ends it, but for a game this run took up, which goes back as it stood before this run took it.
+// Off again: StopKeeping, as before start-up.
 void KeepGames(bool leaveUnfinished = true);
 void StopKeeping();
 bool KeepingGames();

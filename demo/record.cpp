@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -267,7 +268,71 @@ void Applied(const TInput& in, bool threw)
     }
 }
 
-constexpr TGameListener Listener{.applying = Applying, .applied = Applied};
+// A game taken up from an earlier run: the recording begins with that run's recording, so that
+// it replays the whole game. In a file, in place of this run's header; where nothing can be
+// rewritten, after it, whose lines the copied header's then override. The steps count its
+// commands as the driver numbers them.
+void TakenUp(const TTakenUp& from, const TInput* added, int count)
+{
+    TScriptFile& f = Recorder.file;
+    if (!f.Open() || f.failed)
+        return;
+    const int in = open(from.recording.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0 || (f.inPlace && ftruncate(f.fd, 0) != 0) || (!f.inPlace && !Begun())) {
+        f.failed = true;
+        f.failure = std::strerror(errno);
+        if (in >= 0)
+            close(in);
+        Stop("the game taken up cannot be copied");
+        return;
+    }
+    if (f.inPlace)
+        f.end = 0;
+    f.runAt = -1;
+    std::int64_t left = from.bytes;
+    const auto copy = [&](char* buf, std::size_t n) -> long {
+        if (left <= 0 || f.failed)
+            return 0;
+        ssize_t got;
+        do
+            got = read(in, buf, std::min<std::size_t>(n, static_cast<std::size_t>(left)));
+        while (got < 0 && errno == EINTR);
+        if (got <= 0)
+            return got;
+        if (!f.Put(std::string(buf, static_cast<std::size_t>(got)), f.end)) {
+            f.failed = true;
+            f.failure = std::strerror(errno);
+            return -1;
+        }
+        f.end += got;
+        left -= got;
+        return got;
+    };
+    Script taken;
+    ScriptRead seen;
+    std::string why;
+    const bool read = ReadScript(copy, MaxDemoBytes, true, taken, seen, why);
+    close(in);
+    if (!read || left > 0) {
+        if (!f.failed) {
+            f.failed = true;
+            f.failure = read ? "the file is shorter than it was" : why;
+        }
+        Stop("the game taken up cannot be copied");
+        return;
+    }
+    for (const Command& c : taken.body)
+        for (std::int64_t k = 0; k < c.ticks; ++k)
+            Stepped(CommandName(c));
+    for (int k = 0; k < count; ++k) {
+        Line(ScriptLine(added[k]));
+        // Before any command, a line of the header, which is no step.
+        if (!taken.body.empty())
+            Stepped(InputName(added[k].kind));
+    }
+}
+
+constexpr TGameListener Listener{.applying = Applying, .applied = Applied, .takenUp = TakenUp};
 
 }  // namespace
 

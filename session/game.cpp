@@ -21,7 +21,7 @@ void Tell(F&& f)
 bool Same(const TGameListener& a, const TGameListener& b)
 {
     return a.started == b.started && a.applying == b.applying && a.applied == b.applied && a.ended == b.ended &&
-           a.leftOver == b.leftOver;
+           a.leftOver == b.leftOver && a.takenUp == b.takenUp;
 }
 
 void ApplyHeard(const TInput& in)
@@ -113,7 +113,7 @@ void Play(const TInput& in)
         });
 }
 
-bool TakeUp(const TTakenUp& from, const std::function<void()>& replay)
+void TakeUp(const TTakenUp& from, const std::function<void()>& replay)
 {
     const std::int32_t highScore = pref[prHighScore];
     for (int i = 0; i < PrefCount; ++i)
@@ -124,10 +124,17 @@ bool TakeUp(const TTakenUp& from, const std::function<void()>& replay)
     syy = from.lastY;
     pausemark = from.pausemark;
     replay();
-    const bool paused = mo == moPlay;
-    if (paused)
-        Apply(TInput::Pause());
+    TInput added[2];
+    int count = 0;
+    if (mo == moPlay)
+        added[count++] = TInput::Pause();
+    // As an input, so that a recording of the game plays to the state it goes on from.
     if (highScore > pref[prHighScore])
-        pref[prHighScore] = highScore;
-    return paused;
+        added[count++] = TInput::Pref(prHighScore, highScore);
+    for (int k = 0; k < count; ++k)
+        Apply(added[k]);
+    Tell([&](const TGameListener& l) {
+        if (l.takenUp)
+            l.takenUp(from, added, count);
+    });
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/pref_fields.h"
 #include "session/input.h"
@@ -12,6 +13,17 @@ enum class TGameEnd : std::uint8_t {
     PowerOut,  // game over: the game is finished
     Reset,     // F1 during the game, which ends it without game over
     Quit,      // the window closed under it (Quit, a signal, the X server gone): it waits to be continued
+};
+
+// How a game starts from where an earlier one was interrupted: the settings and the carried
+// state its recording's header holds, and that recording, whose first `bytes` bytes (whole
+// lines) played it.
+struct TTakenUp {
+    std::int32_t prefs[PrefCount];
+    std::int32_t lastX = 0, lastY = 0;
+    bool pausemark = false;
+    std::string recording;
+    std::int64_t bytes = 0;
 };
 
 // What a listener hears; any hook may be empty.
@@ -25,14 +37,10 @@ struct TGameListener {
     void (*ended)(TGameEnd how) = nullptr;
     // Game over left for the title screen: by the click (or Space), or by Reset.
     void (*leftOver)(bool byClick) = nullptr;
-};
-
-// How a game starts from where an earlier one was interrupted: the settings and the carried
-// state its recording's header holds.
-struct TTakenUp {
-    std::int32_t prefs[PrefCount];
-    std::int32_t lastX = 0, lastY = 0;
-    bool pausemark = false;
+    // A game taken up again (TakeUp), standing as it stood; before any input of this run. `added`
+    // holds the inputs the taking up applied after the recording's, which a recording of the
+    // game holds next.
+    void (*takenUp)(const TTakenUp& from, const TInput* added, int count) = nullptr;
 };
 
 // The owner's own state: who listens, and where its seeds come from.
@@ -62,6 +70,7 @@ bool InGame();
 
 // Takes an interrupted game up again on the rules: its settings and carried state, a title
 // screen, then its recorded inputs through `replay`, applied as the replay driver applies them,
-// tick for tick, no listener told. Ends paused (Pause checked) when it stands in play: true
-// when that pause was added. The settings' high score stays the higher of the two.
-bool TakeUp(const TTakenUp& from, const std::function<void()>& replay);
+// tick for tick, no listener told of them. Then, as inputs: a pause (Pause checked) when it
+// stands in play, and the settings' high score when it is the higher; the listeners then hear
+// that the game was taken up, and with what inputs added.
+void TakeUp(const TTakenUp& from, const std::function<void()>& replay);

@@ -3,7 +3,8 @@
 # lost and a kill. Each time the next start shows it paused, in the state the program left it
 # (its trace's last line, step and command aside), and its recording goes on in the same file:
 # continued and quit again, the recording plays in the replay driver to the very state the
-# program ended in. F1 then leaves nothing to continue.
+# program ended in. A --record run takes it up too and records it whole; quit, it gives the game
+# back as it stood. F1 then leaves nothing to continue.
 # Usage: interrupted.sh PATH_TO_PEBBLORAMA PATH_TO_REPLAY_DRIVER
 set -u
 bin=$(readlink -f "$1")
@@ -23,9 +24,10 @@ last_line()
     if [ -z "$(tail -c 1 "$1")" ]; then tail -n 1 "$1"; else tail -n 2 "$1" | head -n 1; fi
 }
 
+# start NAME [OPTION...]
 start()
 {
-    env --default-signal=TERM,HUP,INT PEBBLORAMA_TRACE="$work/$1.trace" ./pebblorama >"$work/stderr" 2>&1 &
+    env --default-signal=TERM,HUP,INT PEBBLORAMA_TRACE="$work/$1.trace" ./pebblorama "${@:2}" >"$work/stderr" 2>&1 &
     app_pid=$!
     main=$(viewable Pebblorama) || fail "$1: no main window: $(cat "$work/stderr")"
     focus "$main" || fail "$1: the main window did not get the focus"
@@ -98,8 +100,27 @@ $before"
     echo "$way: the game came back paused as it stood, and its recording plays to its end"
 done
 
+# A --record run takes the game up as it stood, its recording beginning with the game's own: it
+# plays in the driver to the state the run quit in, its last line that same state. The game
+# goes back as it stood before the run took it up.
+start record-1 --record "$work/continued.demo"
+taken=$(head -n 1 "$work/record-1.trace" | state)
+[ "$(mode record-1)" = 3 ] || fail "record: the --record run did not take the game up"
+key p
+poll 50 test "$(mode record-1)" = 1 || fail "record: P did not continue the game"
+sleep 1
+key Escape
+app_wait || fail "record: Esc did not end the --record run"
+replayed=$("$driver" <"$work/continued.demo" | tail -n 1)
+[ "# $replayed" = "$(tail -n 1 "$work/continued.demo")" ] && [ "$(echo "$replayed" | state)" = "$(last_line "$work/record-1.trace" | state)" ] ||
+    fail "record: the recording of the --record run does not play to where it quit"
+games=$(ls "$data" | grep -c '^game-.*\.demo$')
+[ "$games" -eq 1 ] || fail "record: $games recordings of games under way: $(ls "$data")"
+echo "record: a --record run took the game up and recorded it whole"
+
 # F1 ends the game as the last game: the next start is the title screen.
 start reset-1
+[ "$(head -n 1 "$work/reset-1.trace" | state)" = "$taken" ] || fail "record: the game did not go back as it stood"
 key p
 poll 50 test "$(mode reset-1)" = 1 || fail "reset: P did not continue the game"
 key F1
@@ -111,4 +132,4 @@ start reset-2
 [ -f "$data/last.demo" ] || fail "reset: the game is not the last game"
 key Escape
 app_wait || fail "reset: Esc did not end the program"
-echo "PASS: Esc, TERM, HUP, a lost X server and a kill keep the game under way; F1 ends it"
+echo "PASS: Esc, TERM, HUP, a lost X server and a kill keep the game under way; a --record run records it whole and gives it back; F1 ends it"

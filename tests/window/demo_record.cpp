@@ -1,7 +1,7 @@
 // Recording a game: the header start-up wrote, each handler's command in the order the
 // handlers ran, runs of ticks merged, a confirmed dialog as what it stored, the final state;
 // an earlier recording kept until the game ends, and when a write fails; a file that cannot be
-// written; a signal during start-up.
+// written; a signal during start-up; a game taken up from an earlier run recorded whole.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -22,10 +22,14 @@
 #include "app/frm_option.h"
 #include "core/seams.h"
 #include "demo/hooks.h"
+#include "demo/kept.h"
 #include "demo/play.h"
 #include "demo/record.h"
 #include "demo/script.h"
 #include "demo/steps.h"
+#include "demo/trace.h"
+#include "scores/best.h"
+#include "session/game.h"
 #include "settings/prefs.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scratch.h"
@@ -382,4 +386,146 @@ TEST(Recording, AFileThatCannotBeWrittenIsRefusedWithItsName)
         EXPECT_NE(error.find("cannot record into " + path + ":"), std::string::npos) << error;
         EXPECT_FALSE(Recording());
     }
+}
+
+namespace {
+
+// The inputs of one game, the same in every run that plays it: a drag now and then, and ticks.
+void Input(long k)
+{
+    if (k % 50 == 7)
+        Move(24 * (2 + k % 19), 24 * (3 + k % 13), true);
+    else
+        Tick();
+}
+
+// The state as a trace line shows it, without the step and the command that name it.
+std::string StateOf(const std::string& line)
+{
+    return line.substr(line.find(',', line.find(",\"cmd\":") + 1) + 1);
+}
+std::string State()
+{
+    std::string line;
+    AppendTrace(line, 0, "end");
+    line.pop_back();
+    return StateOf(line);
+}
+
+// The state without what a pause changes: the mode and the check mark.
+std::string PauseAside(std::string line)
+{
+    for (const char* key : {"\"mo\":", "\"pausemark\":"}) {
+        const auto at = line.find(key);
+        if (at != std::string::npos)
+            line.erase(at, line.find(',', at) - at);
+    }
+    return line;
+}
+
+// The recording played on the rules as the replay driver plays it: the driver's last trace line.
+std::string Replayed(const std::string& path)
+{
+    ResetWorld();
+    std::ifstream in(path);
+    Script script;
+    std::string error;
+    EXPECT_TRUE(ParseScript(in, script, error)) << error;
+    MakeGame(HeaderStartup(script));
+    long step = 0;
+    const char* last = "start";
+    for (const Command& c : script.body)
+        for (std::int64_t k = 0; k < c.ticks; ++k) {
+            Apply(c.input);
+            ++step;
+            last = CommandName(c);
+        }
+    std::string line;
+    AppendTrace(line, step, last);
+    line.pop_back();
+    return line;
+}
+
+// A start of the program on the data folder given, as main does it, with --record into `path`
+// when one is named; its seeds from one clock.
+void StartRun(const std::string& data, const std::string& path = "", Prefs prefs = DefaultTestPrefs)
+{
+    ResetWorld();
+    SetDataFolder(data);
+    KeptSeams.account = [] { return "Ada"; };
+    std::string error;
+    if (!path.empty()) {
+        ASSERT_TRUE(StartRecording(path, error)) << error;
+    }
+    KeepGames(!Recording());
+    GameLife.clock = [] { return 1234u; };
+    Startup = DemoStartup({[prefs] {
+                               for (int i = 0; i < PrefCount; ++i)
+                                   pref[i] = prefs[static_cast<std::size_t>(i)];
+                           },
+                           [] { return 99u; }});
+    Application->CreateForm(Form1);
+    Application->CreateForm(FrmOption);
+    Seams.message = [](const std::string&) {};
+    Form1->TakeUpInterruptedGame();
+    DemoStart(DemoWindow(Form1));
+}
+
+}  // namespace
+
+// A --record run takes up the game an earlier run left under way, as any start does, and
+// records it whole: its recording replays to the state the run ended in, and, played on by the
+// same inputs to game over, to the uninterrupted game's. Quit, the run leaves the game as it
+// stood before the run took it. Settings with a higher high score than the game's keep theirs,
+// and the recording says so.
+TEST(Recording, ARunThatTakesUpAGameRecordsItWholeAndGivesItBackAsItStood)
+{
+    constexpr long Before = 400, Aside = 120;
+    const std::string data = TempPath("data"), path = TempPath("continued.demo"), aside = TempPath("aside.demo");
+
+    StartRun(TempPath("whole"));
+    Down(100, 100);
+    long k = 0;
+    for (; k < Before; ++k)
+        Input(k);
+    Form1->Pause1->Click();
+    Form1->Pause1->Click();
+    for (; mo != moOver && k < 2'000'000; ++k)
+        Input(k);
+    ASSERT_EQ(mo, moOver);
+    const std::string whole = State();
+
+    StartRun(data);
+    Down(100, 100);
+    for (k = 0; k < Before; ++k)
+        Input(k);
+    const std::string before = State();
+    Close();
+
+    Prefs higher = DefaultTestPrefs;
+    higher[prHighScore] = 99999;
+    std::string raised = before;
+    const std::string game = "\"pref\":[" + std::to_string(DefaultTestPrefs[prHighScore]) + ",";
+    ASSERT_NE(raised.find(game), std::string::npos);
+    raised.replace(raised.find(game), game.size(), "\"pref\":[99999,");
+    for (const std::string& into : {aside, path}) {
+        SCOPED_TRACE(into);
+        StartRun(data, into, into == aside ? higher : DefaultTestPrefs);
+        ASSERT_EQ(mo, moPause);
+        EXPECT_EQ(PauseAside(State()), PauseAside(into == aside ? raised : before));
+        Form1->Pause1->Click();
+        for (k = Before; mo != moOver && k < (into == aside ? Before + Aside : 2'000'000); ++k)
+            Input(k);
+        const std::string end = State();
+        Close();
+        const std::string recorded = Lines(Read(into)).back();
+        EXPECT_EQ("# " + Replayed(into), recorded);
+        EXPECT_EQ(StateOf(recorded), end);
+        if (into == path) {
+            EXPECT_EQ(end, whole);
+        }
+    }
+    ResetWorld();
+    SetDataFolder("");
+    KeptSeams = {};
 }
