@@ -38,7 +38,7 @@ TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
         if (!entered.empty() && e.id == entered)
             page.Editing = static_cast<int>(i);
     }
-    const THistoryChart chart = ChartOf(LoadHistory());
+    const THistoryChart chart = LoadChart();
     page.Chart.values = chart.scores;
     page.Chart.bestAt = chart.bestAt;
     page.Chart.average = chart.average;
