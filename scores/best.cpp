@@ -666,6 +666,31 @@ std::string DataFolder(const std::string& argv0)
 }
 
 void SetDataFolder(const std::string& f) { folder = f; }
+
+std::string DataFolderProblem(const std::string& wanted)
+{
+    if (wanted.empty())
+        return "neither XDG_DATA_HOME nor HOME names a folder";
+    // The nearest part of the path that is there decides: a folder the player may write takes
+    // the rest.
+    std::string part = wanted;
+    for (;;) {
+        struct stat st;
+        if (stat(part.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                return Printable(part) + (S_ISREG(st.st_mode) ? " is a file, not a folder" : " is not a folder");
+            if (faccessat(AT_FDCWD, part.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+                return Printable(part) + " cannot be written: " + std::strerror(errno);
+            return {};
+        }
+        if (errno != ENOENT && errno != ENOTDIR)
+            return Printable(part) + ": " + std::strerror(errno);
+        const auto slash = part.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+            return {};
+        part.resize(slash);
+    }
+}
 const std::string& KeptFolder() { return folder; }
 
 std::string ShownScore(std::int32_t score) { return std::to_string(score) + "0"; }

@@ -59,6 +59,10 @@ struct THistoryChart {
 std::string DataFolder(const std::string& argv0);
 // The folder the game uses from start-up on; empty: none, nothing is kept.
 void SetDataFolder(const std::string& folder);
+// Why no game can be kept in the folder given: "" when it is a folder the player may write, or
+// may be made where they may write; else, in one line, which part is not a folder or cannot be
+// written. Made by nothing: a run that keeps no game leaves no folder.
+std::string DataFolderProblem(const std::string& folder);
 const std::string& KeptFolder();
 
 // "1230" for a score of 123 units: as the game shows it.

@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -479,6 +480,55 @@ TEST_F(Best, AFullDiskNamesItsCauseAndTheFilesAgree)
     if (code == 77)
         GTEST_SKIP() << "no tmpfs of the test's own can be mounted here";
     EXPECT_EQ(code, 0);
+}
+
+// A data folder no game can be kept in is named at the start, with the part at fault; one that
+// is missing but can be made is fine, and the check makes nothing.
+TEST_F(Best, ADataFolderThatCannotBeWrittenIsNamedWithItsFault)
+{
+    fs::create_directories(dir + "/ro");
+    fs::create_directories(dir + "/mine");
+    ASSERT_EQ(chown((dir + "/mine").c_str(), 4242, 4242), 0);
+    std::ofstream(dir + "/file") << "not a folder\n";
+    ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    fs::permissions(dir + "/ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // An ordinary user, who may pass through the test's folders.
+    for (std::string up = dir; up.size() > 1 && up != "/tmp"; up = fs::path(up).parent_path())
+        if (fs::path(up).filename().string().rfind("pebblorama-test-", 0) == 0 || up == dir)
+            fs::permissions(up, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    struct Case {
+        std::string folder;
+        std::string said;  // "": fine
+    };
+    const Case cases[] = {
+        {"", "neither XDG_DATA_HOME nor HOME names a folder"},
+        {dir + "/file/pebblorama", dir + "/file is a file, not a folder"},
+        {dir + "/file", dir + "/file is a file, not a folder"},
+        {dir + "/pipe/pebblorama", dir + "/pipe is not a folder"},
+        {dir + "/ro/pebblorama", dir + "/ro cannot be written: Permission denied"},
+        {dir + "/ro", dir + "/ro cannot be written: Permission denied"},
+        {dir + "/mine/new/deeper/pebblorama", ""},
+        {dir + "/mine", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const int code = InChild([&] {
+            if (setgroups(0, nullptr) != 0 || setresgid(4242, 4242, 4242) != 0 || setresuid(4242, 4242, 4242) != 0)
+                return 2;
+            const std::string said = DataFolderProblem(c.folder);
+            return write(out[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 3;
+        });
+        close(out[1]);
+        char said[512] = {};
+        (void)!read(out[0], said, sizeof said - 1);
+        close(out[0]);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(said, c.said);
+    }
+    EXPECT_FALSE(fs::exists(dir + "/mine/new"));
 }
 
 const char* Env(const char* name)
