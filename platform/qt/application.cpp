@@ -74,6 +74,17 @@ void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& t
     std::quick_exit(1);
 }
 
+// Qt's own messages ("The X11 connection broke", a missing runtime folder) speak for the game
+// too: each of their lines starts as every line of the game's does, so a player can tell them
+// from another program's.
+void PrefixedHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "pebblorama: %s\n", line.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 // A key acts in the window it was meant for, and only there. Qt hands every key to the window
 // that holds its focus, whichever window the X event was for, so a key another client sends
 // to one window (xdotool key --window) would act in another. And a key held down repeats into
@@ -162,7 +173,11 @@ void TApplication::Initialize(int& argc, char** argv)
     displayTried = DisplayTried(argc, argv);
     outerHandler = qInstallMessageHandler(StartingHandler);
     peer->app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(outerHandler);
+    // A handler of a test's own stays; Qt's default is known by installing none.
+    qInstallMessageHandler(nullptr);
+    const QtMessageHandler qtDefault = qInstallMessageHandler(outerHandler);
+    if (!outerHandler || outerHandler == qtDefault)
+        qInstallMessageHandler(PrefixedHandler);
     for (const auto& [type, text] : heldMessages)
         qt_message_output(type, QMessageLogContext(), text);
     heldMessages.clear();
