@@ -98,6 +98,9 @@ void TForm1::Watch(const std::string& path, const std::string& shown, const std:
     }
     Pause1->SetChecked(pausemark);
     StopWatching1->SetEnabled(true);
+    // Quit's key (Esc) ends the watching, as it ends --play; the menu says so, and Quit quits.
+    StopWatching1->SetShortCut(Quit1->ShortCut());
+    Quit1->SetShortCut(0);
 }
 
 void TForm1::EndWatching()
@@ -109,6 +112,8 @@ void TForm1::EndWatching()
     for (TMenuItem* item : {Reset1, Pause1, Option1})
         item->SetEnabled(true);
     StopWatching1->SetEnabled(false);
+    Quit1->SetShortCut(StopWatching1->ShortCut());
+    StopWatching1->SetShortCut(0);
     if (!Form1State.ownCaption.empty())
         SetCaption(Form1State.ownCaption);
     Pause1->SetChecked(pausemark);
