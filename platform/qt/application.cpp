@@ -88,9 +88,9 @@ void PrefixedHandler(QtMsgType type, const QMessageLogContext&, const QString& t
 // A key acts in the window it was meant for, and only there. Qt hands every key to the window
 // that holds its focus, whichever window the X event was for, so a key another client sends
 // to one window (xdotool key --window) would act in another. And a key held down repeats into
-// whatever window has the focus next: Esc held to close How to play would go on to quit the
-// game. Such keys are dropped. A popup menu, which takes the keys without the focus, is left
-// to Qt.
+// whatever window has the focus next: Esc held to close How to play, or held in another
+// program's window, would go on to quit the game. Such keys are dropped. A popup menu, which
+// takes the keys without the focus, is left to Qt.
 class TKeyForOneWindow : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -99,6 +99,8 @@ public:
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const auto kind = e->response_type & 0x7F;
+        if (kind == XCB_FOCUS_IN)
+            FocusCame(static_cast<const xcb_focus_in_event_t*>(message)->event);
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
@@ -129,8 +131,32 @@ public:
 private:
     struct Down {
         bool held = false;
-        QPointer<QWindow> in;  // null once that window is gone
+        QPointer<QWindow> in;  // null once that window is gone, or when it went down in another program's
     };
+
+    // The keys held as the focus comes to a window of ours went down elsewhere, unless they went
+    // down in ours: their repeats and releases are not ours to act on. The server tells which
+    // keys are down now; one let go meanwhile is no longer held.
+    void FocusCame(xcb_window_t window)
+    {
+        if (!TopLevel(window))
+            return;
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return;
+        xcb_query_keymap_reply_t* map = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+        if (!map)
+            return;
+        for (std::size_t key = 0; key < keys.size(); ++key) {
+            const bool down = map->keys[key / 8] & (1u << (key % 8));
+            if (!down)
+                keys[key] = {};
+            else if (!keys[key].held)
+                keys[key] = {true, nullptr};
+        }
+        std::free(map);
+    }
     std::array<Down, 256> keys;
     int released = -1;
     xcb_timestamp_t releasedAt = 0;
