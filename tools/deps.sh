@@ -14,7 +14,7 @@ set -e
 build="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libxcb1-dev"
 package="$build dpkg-dev file"
 xserver="xvfb xauth xdotool x11-utils"
-test="$package libgtest-dev $xserver xserver-xephyr x11-xserver-utils x11-apps openbox imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"
+test="$package libgtest-dev $xserver xserver-xephyr x11-xserver-utils openbox imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"
 bench="$build libbenchmark-dev $xserver"
 
 [ $# -eq 0 ] && set -- build package test bench
