@@ -38,7 +38,7 @@ TBestPage Page(const std::vector<TBestEntry>& best, const std::string& entered)
         if (!entered.empty() && e.id == entered)
             page.Editing = static_cast<int>(i);
     }
-    const THistoryChart chart = ChartOf(LoadHistory());
+    const THistoryChart chart = LoadChart();
     page.Chart.values = chart.scores;
     page.Chart.bestAt = chart.bestAt;
     page.Chart.average = chart.average;
@@ -99,6 +99,9 @@ void TForm1::Watch(const std::string& path, const std::string& shown, const std:
     }
     Pause1->SetChecked(pausemark);
     StopWatching1->SetEnabled(true);
+    // Quit's key (Esc) ends the watching, as it ends --play; the menu says so, and Quit quits.
+    StopWatching1->SetShortCut(Quit1->ShortCut());
+    Quit1->SetShortCut(0);
 }
 
 void TForm1::EndWatching()
@@ -110,6 +113,8 @@ void TForm1::EndWatching()
     for (TMenuItem* item : {Reset1, Pause1, Option1})
         item->SetEnabled(true);
     StopWatching1->SetEnabled(false);
+    Quit1->SetShortCut(StopWatching1->ShortCut());
+    StopWatching1->SetShortCut(0);
     if (!Form1State.ownCaption.empty())
         SetCaption(Form1State.ownCaption);
     Pause1->SetChecked(pausemark);

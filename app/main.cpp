@@ -34,9 +34,15 @@ int main(int argc, char** argv)
             Application->Initialize(argc, argv);
             // A demo played from the command line is never kept nor entered; a run recorded with
             // --record continues a game as any start does, but leaves none of its own to continue.
-            SetDataFolder(DataFolder(command));
-            if (!Playing())
-                KeepGames(!Recording());
+            const std::string data = DataFolder(command);
+            SetDataFolder(data);
+            if (!Playing()) {
+                // Said once, now: each game would fail to be kept without a word.
+                if (const std::string problem = DataFolderProblem(data); !problem.empty())
+                    std::fprintf(stderr, "pebblorama: no game is kept: %s\n", problem.c_str());
+                else
+                    KeepGames(!Recording());
+            }
             Startup = DemoStartup(ProgramStartup());
             Application->CreateForm(Form1);
             Application->CreateForm(FrmOption);

@@ -23,13 +23,6 @@ void TForm1::Option1Click(TObject*)
     });
 }
 
-// The close event saves the settings (FormClose). While a kept game is watched, Esc ends the
-// watching instead, as it ends --play.
-void TForm1::Quit1Click(TObject*)
-{
-    if (Watching()) {
-        EndWatching();
-        return;
-    }
-    Close();
-}
+// The close event saves the settings (FormClose), after ending a watching. While a kept game is
+// watched, Esc belongs to Stop watching instead (Watch).
+void TForm1::Quit1Click(TObject*) { Close(); }

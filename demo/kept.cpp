@@ -168,9 +168,22 @@ long RecorderOf(const char* file)
     return k == 4 && at == mid.size() + 1 && fields[2] > 0 ? fields[2] : 0;
 }
 
-// The text of every table file of the folder, set-aside and half-written ones included; false
-// when one cannot be read whole or is no regular file of a table's size.
-bool TableTexts(int folder, std::vector<std::string>& texts)
+// A recording another program left: written by a process that is gone, named in no table
+// file (a damaged table set aside still names its games), not the last game's.
+struct TLeftOver {
+    std::string name;
+    bool ended = false;
+    std::time_t mtime = 0;
+    long mtimeNs = 0;
+    bool named = false;  // a table file names it
+};
+
+// Marks the recordings a table file of the folder names, set-aside and half-written ones
+// included, each read a block at a time whatever its length. A pipe, a folder or a device under
+// such a name holds no table and is never opened. False when one that may hold a table cannot
+// be read (a link to nothing, a file its user may not read): what it names is not known, so no
+// recording may count as named by none.
+bool MarkNamed(int folder, std::vector<TLeftOver>& found)
 {
     // Its own reading of the folder: a dup would share, and use up, the caller's place in it.
     const int own = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -180,26 +193,47 @@ bool TableTexts(int folder, std::vector<std::string>& texts)
             close(own);
         return false;
     }
+    std::size_t longest = 0;
+    for (const TLeftOver& o : found)
+        longest = std::max(longest, o.name.size());
     bool ok = true;
     const std::string_view lead = BestFileName;
+    std::vector<char> buf(64 * 1024);
     while (ok) {
         const dirent* ent = readdir(dir);
         if (!ent)
             break;
         if (std::string_view(ent->d_name).substr(0, lead.size()) != lead)
             continue;
-        const int fd = openat(folder, ent->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st;
-        ok = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= (1 << 20);
-        std::string text(ok ? static_cast<std::size_t>(st.st_size) : 0, '\0');
-        for (std::size_t done = 0; ok && done < text.size();) {
-            const ssize_t n = read(fd, text.data() + done, text.size() - done);
-            ok = n > 0 || (n < 0 && errno == EINTR);
-            done += n > 0 ? static_cast<std::size_t>(n) : 0;
+        if (fstatat(folder, ent->d_name, &st, 0) != 0) {
+            ok = false;
+            break;
+        }
+        if (!S_ISREG(st.st_mode))
+            continue;
+        const int fd = openat(folder, ent->d_name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        ok = fd >= 0 && fstat(fd, &st) == 0;
+        if (ok && !S_ISREG(st.st_mode)) {
+            close(fd);
+            continue;
+        }
+        // A name cut by a block's end is found with the block after: its start is kept over.
+        std::string window;
+        while (ok) {
+            const ssize_t n = read(fd, buf.data(), buf.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n >= 0;
+            if (n <= 0)
+                break;
+            window.append(buf.data(), static_cast<std::size_t>(n));
+            for (TLeftOver& o : found)
+                o.named = o.named || window.find(o.name) != std::string::npos;
+            window.erase(0, window.size() > longest ? window.size() - longest : 0);
         }
         if (fd >= 0)
             close(fd);
-        texts.push_back(std::move(text));
     }
     closedir(dir);
     return ok;
@@ -223,15 +257,6 @@ bool Ended(int folder, const char* file)
     return ok;
 }
 
-// A recording another program left: written by a process that is gone, named in no table
-// file (a damaged table set aside still names its games), not the last game's.
-struct TLeftOver {
-    std::string name;
-    bool ended = false;
-    std::time_t mtime = 0;
-    long mtimeNs = 0;
-};
-
 std::vector<TLeftOver> LeftOvers()
 {
     std::vector<TLeftOver> out;
@@ -239,26 +264,21 @@ std::vector<TLeftOver> LeftOvers()
     DIR* dir = folder.empty() ? nullptr : opendir(folder.c_str());
     if (!dir)
         return out;
-    std::vector<std::string> tables;
-    if (!TableTexts(dirfd(dir), tables)) {
-        closedir(dir);
-        return out;
-    }
     while (const dirent* ent = readdir(dir)) {
         const long pid = RecorderOf(ent->d_name);
         if (pid == 0 || ent->d_name == Keeper.name)
             continue;
         if (pid != getpid() && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH))
             continue;
-        if (std::any_of(tables.begin(), tables.end(),
-                        [n = std::string_view(ent->d_name)](const std::string& t) { return t.find(n) != std::string::npos; }))
-            continue;
         struct stat st;
         if (fstatat(dirfd(dir), ent->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
         out.push_back({ent->d_name, Ended(dirfd(dir), ent->d_name), st.st_mtim.tv_sec, st.st_mtim.tv_nsec});
     }
+    if (!out.empty() && !MarkNamed(dirfd(dir), out))
+        out.clear();
     closedir(dir);
+    std::erase_if(out, [](const TLeftOver& o) { return o.named; });
     return out;
 }
 

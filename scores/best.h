@@ -1,6 +1,9 @@
 // The player's best games, their history and their name, kept as text files in the data folder.
-// Every change re-reads the file, merges and writes it whole (a temporary file and one rename)
-// under the folder's lock, so two copies ending games at once both keep their entries.
+// The table and the name are re-read, merged and written whole (a temporary file and one
+// rename) under the folder's lock; the history grows by one line appended at its end. So two
+// copies ending games at once both keep their entries, and a long history costs no more than a
+// short one. Nothing but a regular file is opened there: anything else in a file's place is set
+// aside, as a damaged file is.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -57,6 +60,10 @@ struct THistoryChart {
 std::string DataFolder(const std::string& argv0);
 // The folder the game uses from start-up on; empty: none, nothing is kept.
 void SetDataFolder(const std::string& folder);
+// Why no game can be kept in the folder given: "" when it is a folder the player may write, or
+// may be made where they may write; else, in one line, which part is not a folder or cannot be
+// written. Made by nothing: a run that keeps no game leaves no folder.
+std::string DataFolderProblem(const std::string& folder);
 const std::string& KeptFolder();
 
 // "1230" for a score of 123 units: as the game shows it.
@@ -66,13 +73,20 @@ std::string ShownLength(std::int64_t playMs);
 // The local time now as TFinishedGame::when holds it.
 std::string LocalTimeNow();
 
+// How long a change waits for another copy's change to let go of the folder. Each holds it for
+// a few writes of small files only, so only a holder that hangs keeps it this long.
+constexpr int KeptLockWaitMs = 5000;
+
 // The table, best first; equal scores keep the earlier game above. A file that cannot be read or
 // parsed is set aside (renamed with a suffix .damaged-YYYYMMDD-HHMMSS), said in one line on
 // stderr, and the table starts empty. Empty without a data folder.
 std::vector<TBestEntry> LoadBest();
-// The history, oldest first; a damaged file is set aside the same way.
+// The history, oldest first; a damaged file is set aside the same way. A cut last line (an
+// append a kill or a full disk cut short) is left out.
 std::vector<THistoryEntry> LoadHistory();
 THistoryChart ChartOf(const std::vector<THistoryEntry>& history);
+// ChartOf(LoadHistory()), read a block at a time: its memory does not grow with the history.
+THistoryChart LoadChart();
 
 // Where a finished game landed.
 struct TEntered {
@@ -81,8 +95,10 @@ struct TEntered {
     std::vector<std::string> dropped;  // recordings of entries that fell out of the table
 };
 // Appends the game to the history and enters it in the table under the player's name, merged
-// with what the files hold now, under the lock. A file that cannot be written keeps the old one
-// and says so in one line on stderr (a full disk loses the new entry, never the old table).
+// with what the table holds now, under the lock. A file that cannot be written keeps the old one
+// and says so in one line on stderr (a full disk loses the new game, never the old table); a
+// game the history could not take is not entered, and one the table could not take is taken out
+// of the history again, so that the two agree.
 TEntered EnterFinishedGame(const TFinishedGame& game);
 
 // Changes an entry's name (found by id, wherever it stands now) and remembers it as the last

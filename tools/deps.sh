@@ -4,8 +4,9 @@
 #   build    building and running the game: what `make run` and `make install` need
 #   package  the Debian package (`make package`): the build set and dpkg's tools
 #   test     every test (`make test`): the package set, GoogleTest, an X server, a window
-#            manager (openbox), a Wayland compositor with Qt's Wayland plugin, and the tools
-#            the end-to-end and install tests drive and check with
+#            manager (openbox), a Wayland compositor with Qt's Wayland plugin, a nested X
+#            server that RandR may resize (Xephyr, with xrandr), and the tools the end-to-end
+#            and install tests drive and check with
 #   bench    the benchmark and bench/measure.sh (`make bench`)
 set -e
 # qt6-l10n-tools: lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own texts
@@ -13,7 +14,7 @@ set -e
 build="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libxcb1-dev"
 package="$build dpkg-dev file"
 xserver="xvfb xauth xdotool x11-utils"
-test="$package libgtest-dev $xserver openbox imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"
+test="$package libgtest-dev $xserver xserver-xephyr x11-xserver-utils openbox imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"
 bench="$build libbenchmark-dev $xserver"
 
 [ $# -eq 0 ] && set -- build package test bench

@@ -74,13 +74,25 @@ void StartingHandler(QtMsgType type, const QMessageLogContext&, const QString& t
     std::quick_exit(1);
 }
 
+// Qt's own messages ("The X11 connection broke", a missing runtime folder) speak for the game
+// too: each of their lines starts as every line of the game's does, so a player can tell them
+// from another program's.
+void PrefixedHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "pebblorama: %s\n", line.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 // A key acts in the window it was meant for, and only there. Qt hands every key to the window
 // that holds its focus, whichever window the X event was for, so a key another client sends
 // to one window (xdotool key --window) would act in another, or in the window it names while
 // a window of another program has the focus. And a key held down repeats into whatever window
-// has the focus next: Esc held to close How to play would go on to quit the game. Such keys
-// are dropped: a key sent by another client acts only in the window of ours that has the focus.
-// A popup menu, which takes the keys without the focus, is left to Qt.
+// has the focus next: Esc held to close How to play, or held in another program's window, would
+// go on to quit the game. Such keys are dropped: a key sent by another client acts only in the
+// window of ours that has the focus. A popup menu, which takes the keys without the focus, is
+// left to Qt.
 class TKeyForOneWindow : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -89,6 +101,8 @@ public:
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const auto kind = e->response_type & 0x7F;
+        if (kind == XCB_FOCUS_IN)
+            FocusCame(static_cast<const xcb_focus_in_event_t*>(message)->event);
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
@@ -119,8 +133,32 @@ public:
 private:
     struct Down {
         bool held = false;
-        QPointer<QWindow> in;  // null once that window is gone
+        QPointer<QWindow> in;  // null once that window is gone, or when it went down in another program's
     };
+
+    // The keys held as the focus comes to a window of ours went down elsewhere, unless they went
+    // down in ours: their repeats and releases are not ours to act on. The server tells which
+    // keys are down now; one let go meanwhile is no longer held.
+    void FocusCame(xcb_window_t window)
+    {
+        if (!TopLevel(window))
+            return;
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return;
+        xcb_query_keymap_reply_t* map = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+        if (!map)
+            return;
+        for (std::size_t key = 0; key < keys.size(); ++key) {
+            const bool down = map->keys[key / 8] & (1u << (key % 8));
+            if (!down)
+                keys[key] = {};
+            else if (!keys[key].held)
+                keys[key] = {true, nullptr};
+        }
+        std::free(map);
+    }
     std::array<Down, 256> keys;
     int released = -1;
     xcb_timestamp_t releasedAt = 0;
@@ -163,7 +201,11 @@ void TApplication::Initialize(int& argc, char** argv)
     displayTried = DisplayTried(argc, argv);
     outerHandler = qInstallMessageHandler(StartingHandler);
     peer->app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(outerHandler);
+    // A handler of a test's own stays; Qt's default is known by installing none.
+    qInstallMessageHandler(nullptr);
+    const QtMessageHandler qtDefault = qInstallMessageHandler(outerHandler);
+    if (!outerHandler || outerHandler == qtDefault)
+        qInstallMessageHandler(PrefixedHandler);
     for (const auto& [type, text] : heldMessages)
         qt_message_output(type, QMessageLogContext(), text);
     heldMessages.clear();

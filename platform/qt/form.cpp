@@ -62,6 +62,21 @@ TFormWindow::TFormWindow(TForm* f) : form(f)
     client = new QWidget(this);
     client->setFixedSize(0, 0);
     box->addWidget(client);
+    // A screen that shrinks (xrandr, a monitor unplugged, a panel added) or grows fits the
+    // window again, as its start did.
+    const auto follow = [this](QScreen* screen) {
+        if (screen)
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+                if (isVisible())
+                    Refit();
+            });
+    };
+    follow(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        if (isVisible())
+            Refit();
+    });
 }
 
 namespace {
@@ -154,6 +169,11 @@ void TFormWindow::FitToScreen()
         scroller = new TScroller(this);
         delete box->replaceWidget(client, scroller);
         scroller->setWidget(client);
+        // Made while the window shows (a screen that shrank): a new child shows only when told.
+        if (isVisible()) {
+            client->show();
+            scroller->show();
+        }
     }
     TPaintBox* view = ViewOf(form);
     if (view && !strip) {

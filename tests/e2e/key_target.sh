@@ -1,14 +1,15 @@
 #!/bin/sh
 # A key sent to one window acts in that window only: Esc sent to How to play, or held down on
-# it, closes it and leaves the game running, and Esc sent to the main window while How to play
-# is open does nothing. Without a window manager and under one.
+# it, closes it and leaves the game running, Esc sent to the main window while How to play
+# is open does nothing, and Esc held in another program's window does nothing when the focus
+# comes to the game. Without a window manager and under one.
 # Usage: key_target.sh PATH_TO_PEBBLORAMA
 set -u
 bin=$(readlink -f "$1")
 . "$(dirname "$0")/../support/xserver.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
-need_tools Xvfb xdotool xwininfo openbox xprop
+need_tools Xvfb xdotool xwininfo openbox xprop xmessage
 session_with_copy "$bin"
 
 open_help() { viewable_now 'Pebblorama - How to play'; }
@@ -58,6 +59,26 @@ check()
     xdotool keyup Escape
     app_running || fail "$1: Esc held on How to play also quit the game"
     quit_with_esc "$1"
+
+    # Esc held down in another program's window goes on repeating when the focus comes to the
+    # game: neither its repeats nor its release are the game's.
+    ./pebblorama >"$work/stderr" 2>&1 &
+    app_pid=$!
+    main=$(viewable Pebblorama) || fail "$1: no main window: $(cat "$work/stderr")"
+    xmessage -name other -title other 'another program' &
+    other_pid=$!
+    other=$(viewable other) || fail "$1: no window of another program"
+    focus "$other" || fail "$1: the other program's window did not get the focus"
+    xdotool keydown Escape
+    sleep 0.3
+    focus "$main" || fail "$1: the main window did not get the focus"
+    sleep 1.5
+    xdotool keyup Escape
+    sleep 0.3
+    app_running || fail "$1: Esc held in another program's window quit the game"
+    kill "$other_pid" 2>/dev/null
+    wait "$other_pid" 2>/dev/null
+    quit_with_esc "$1"
 }
 
 # The game's own Esc still quits it.
@@ -72,4 +93,4 @@ quit_with_esc()
 check "without a window manager"
 wm_start "$work" || fail "openbox did not start"
 check "under a window manager"
-echo "PASS: Esc sent to How to play, or held on it, closes it and leaves the game running; Esc sent to the main window under How to play does nothing"
+echo "PASS: Esc sent to How to play, or held on it, closes it and leaves the game running; Esc sent to the main window under How to play, or held in another program, does nothing"

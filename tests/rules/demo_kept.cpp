@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/state.h"
@@ -209,6 +211,73 @@ TEST_F(Kept, OrphanedRecordingsGoWhenAGameEnds)
     ASSERT_EQ(best.size(), 1u);
     EXPECT_TRUE(fs::exists(dir + "/" + best[0].game.recording));
     EXPECT_TRUE(fs::exists(dir + "/last.demo"));
+}
+
+// Odd files beside the table neither stop the clean-up for good nor lead it to remove what a
+// table names: a long table file is read whole, a pipe or a folder names nothing and is never
+// opened, and a link to nothing, which may name anything, holds the clean-up back while it is there.
+TEST_F(Kept, OddTableFilesNeitherStopTheCleanUpNorLoseARecording)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string orphan = "game-20240101-120000-" + std::to_string(gone) + "-3.demo";
+    const std::string named = "game-20240101-110000-" + std::to_string(gone) + "-2.demo";
+    const auto longTable = [](const std::string& path, const std::string& naming) {
+        std::ofstream out(path);
+        out << "pebblorama best 1\n";
+        out << std::string(3 << 19, '#') << "\n" << naming << "\n";
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool orphanGoes;
+    };
+    const Case cases[] = {
+        {"a table set aside longer than a mebibyte, naming the game at its end",
+         [&](const std::string& d) { longTable(d + "/best.damaged-20240101-000000", named); }, true},
+        {"a pipe set aside",
+         [&](const std::string& d) {
+             mkfifo((d + "/best.damaged-20240101-000000").c_str(), 0600);
+             std::ofstream(d + "/best.old") << "pebblorama best 1\n" << named << "\n";
+         },
+         true},
+        {"a folder",
+         [&](const std::string& d) {
+             fs::create_directory(d + "/best.d");
+             std::ofstream(d + "/best.old") << "pebblorama best 1\n" << named << "\n";
+         },
+         true},
+        {"a link to a long table naming the game",
+         [&](const std::string& d) {
+             longTable(d + "/elsewhere", named);
+             fs::create_symlink(d + "/elsewhere", d + "/best.link");
+         },
+         true},
+        {"a link to nothing in the table's place",
+         [](const std::string& d) { fs::create_symlink(d + "/unmounted/best", d + "/best"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StopKeeping();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        KeepGames();
+        for (const std::string& f : {orphan, named}) {
+            std::ofstream(dir + "/" + f) << "seed 1\ntick\n# end\n";
+            fs::last_write_time(dir + "/" + f, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+        }
+        c.make(dir);
+        MakeGame(5);
+        testing::internal::CaptureStderr();
+        PlayToTheEnd();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::exists(dir + "/" + orphan), !c.orphanGoes);
+        EXPECT_TRUE(fs::exists(dir + "/" + named));
+        EXPECT_EQ(LoadBest().size(), 1u);
+    }
 }
 
 // The inputs of one game, the same for every way of playing it: a drag now and then, and ticks.

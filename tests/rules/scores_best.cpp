@@ -2,8 +2,17 @@
 // files set aside, a full disk, and where the data folder lies.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -245,6 +254,297 @@ TEST_F(Best, ChartOfTheLastHundredGames)
     EXPECT_EQ(ShownLength(61'500), "01:01");
     EXPECT_EQ(ShownLength(6'000'000), "100:00");
     EXPECT_EQ(ShownScore(123), "1230");
+}
+
+// Runs `body` in a child, which must end by itself within `seconds`: a hang fails instead of
+// holding up the run. The child's exit code, or -1 for a signal.
+template <typename Body>
+int InChild(Body body, int seconds = 20)
+{
+    const pid_t kid = fork();
+    if (kid == 0) {
+        alarm(static_cast<unsigned>(seconds));
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(kid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> SetAsideIn(const std::string& dir, const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const auto& f : fs::directory_iterator(dir))
+        if (f.path().filename().string().rfind(name + ".damaged-", 0) == 0)
+            found.push_back(f.path());
+    return found;
+}
+
+// Anything but a regular file in the place of a kept file is set aside, never opened: a pipe
+// would block the game in its open, deaf to signals. The game is kept all the same.
+TEST_F(Best, AnythingButARegularFileIsSetAsideWithoutBlocking)
+{
+    enum class Odd { Pipe, Folder, DanglingLink, Link };
+    const std::pair<Odd, const char*> odds[] = {
+        {Odd::Pipe, "a pipe"}, {Odd::Folder, "a folder"}, {Odd::DanglingLink, "a dangling link"}, {Odd::Link, "a link"}};
+    for (const char* file : {BestFileName, HistoryFileName, NameFileName})
+        for (const auto& [odd, what] : odds) {
+            SCOPED_TRACE(std::string(file) + " as " + what);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const std::string at = dir + "/" + file, elsewhere = dir + "/elsewhere";
+            std::ofstream(elsewhere) << "mine\n";
+            switch (odd) {
+            case Odd::Pipe: ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); break;
+            case Odd::Folder: fs::create_directory(at); break;
+            case Odd::DanglingLink: fs::create_symlink(dir + "/nowhere", at); break;
+            case Odd::Link: fs::create_symlink(elsewhere, at); break;
+            }
+            const fs::file_type type = fs::symlink_status(at).type();
+            testing::internal::CaptureStderr();
+            const int code = InChild([] {
+                const THistoryChart chart = LoadChart();
+                if (!LoadBest().empty() || chart.played != 0 || PlayerName() != "Ada Player")
+                    return 2;
+                return EnterFinishedGame(Game(7, "g.demo")).rank == 1 ? 0 : 3;
+            });
+            const std::string said = testing::internal::GetCapturedStderr();
+            // Not on: this process would block where the child did.
+            ASSERT_EQ(code, 0) << said;
+            EXPECT_EQ(Recordings(), std::vector<std::string>{"g.demo"});
+            EXPECT_EQ(LoadHistory().size(), 1u);
+            const auto aside = SetAsideIn(dir, file);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(fs::symlink_status(aside[0]).type(), type);
+            EXPECT_EQ(Slurp(elsewhere), "mine\n");
+            EXPECT_NE(said.find("is not a regular file; it is kept as"), std::string::npos) << said;
+        }
+}
+
+// Two copies end games while one holds the folder's lock longer than the settings' close waits
+// for theirs: the other waits for it, and both games are in the table and the history.
+TEST_F(Best, AnotherCopysSlowChangeIsWaitedFor)
+{
+    EnterFinishedGame(Game(3, "before"));
+    int pipes[2];
+    ASSERT_EQ(pipe(pipes), 0);
+    pid_t kids[2];
+    for (int k = 0; k < 2; ++k) {
+        kids[k] = fork();
+        ASSERT_GE(kids[k], 0);
+        if (kids[k] == 0) {
+            dup2(pipes[1], 2);
+            if (k == 0)
+                KeptSeams.insideLock = [] { usleep(2'500'000); };
+            else
+                usleep(300'000);
+            _exit(EnterFinishedGame(Game(10 + k, "copy" + std::to_string(k))).rank > 0 ? 0 : 1);
+        }
+    }
+    close(pipes[1]);
+    for (pid_t kid : kids) {
+        int status = 0;
+        ASSERT_EQ(waitpid(kid, &status, 0), kid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    char said[512] = {};
+    EXPECT_EQ(read(pipes[0], said, sizeof said - 1), 0) << said;
+    close(pipes[0]);
+    EXPECT_EQ(Recordings(), (std::vector<std::string>{"copy1", "copy0", "before"}));
+    EXPECT_EQ(LoadHistory().size(), 3u);
+}
+
+// A history far longer than a player's costs no more to read or to add to than a short one: a
+// child with little address space to spare does both.
+TEST_F(Best, ALongHistoryCostsNoMoreMemoryThanAShortOne)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve address space of their own";
+#else
+    fs::create_directories(dir);
+    {
+        std::ofstream out(dir + "/" + HistoryFileName);
+        out << HistoryVersionLine << "\n";
+        std::string block;
+        for (int k = 0; k < 1000; ++k)
+            block += "2024-05-01T14:03:22+02:00\t" + std::to_string(k % 97) + "\t3\t61500\n";
+        while (out.tellp() < 64 << 20)
+            out << block;
+    }
+    const auto size = fs::file_size(dir + "/" + HistoryFileName);
+    const int code = InChild([] {
+        long pages = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (!statm || std::fscanf(statm, "%ld", &pages) != 1)
+            return 2;
+        std::fclose(statm);
+        const rlim_t spare = 24 << 20;
+        const rlimit limit{static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + spare, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            return 3;
+        try {
+            const THistoryChart chart = LoadChart();
+            if (chart.played < 100'000 || chart.best != 96 || chart.scores.size() != ChartGames)
+                return 4;
+            if (EnterFinishedGame(Game(500, "new")).rank != 1)
+                return 5;
+            return LoadChart().best == 500 ? 0 : 6;
+        } catch (const std::bad_alloc&) {
+            return 7;
+        }
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(fs::file_size(dir + "/" + HistoryFileName), size);
+#endif
+}
+
+// A game is in both the table and the history, or in neither: a table that cannot be saved takes
+// it out of the history again, a history that cannot take it leaves the table as it was.
+TEST_F(Best, TheTableAndTheHistoryAgreeWhenOneCannotBeWritten)
+{
+    struct Case {
+        const char* failing;
+        std::size_t history;
+    };
+    for (const Case c : {Case{BestFileName, 1}, Case{HistoryFileName, 1}}) {
+        SCOPED_TRACE(c.failing);
+        fs::remove_all(dir);
+        EnterFinishedGame(Game(3, "old"));
+        static const char* failing;
+        failing = c.failing;
+        KeptSeams.writeFault = [](const char* name) { return std::strcmp(name, failing) == 0; };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(EnterFinishedGame(Game(9, "lost")).rank, 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        KeptSeams.writeFault = nullptr;
+        EXPECT_NE(said.find("this game is not kept"), std::string::npos) << said;
+        EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
+        EXPECT_EQ(Recordings(), std::vector<std::string>{"old"});
+        EXPECT_EQ(LoadHistory().size(), c.history);
+        // The next game goes on from there.
+        EXPECT_EQ(EnterFinishedGame(Game(5, "next")).rank, 1);
+        EXPECT_EQ(LoadHistory().size(), c.history + 1);
+    }
+}
+
+// A line an append left cut (a kill, a full disk) is not read, and the next game's line stands
+// on a line of its own.
+TEST_F(Best, ACutLineAtTheHistorysEndIsCutOff)
+{
+    EnterFinishedGame(Game(3, "a"));
+    std::ofstream(dir + "/" + HistoryFileName, std::ios::app) << "2024-05-01T14:03:22+02:00\t4";
+    EXPECT_EQ(LoadHistory().size(), 1u);
+    testing::internal::CaptureStderr();
+    EnterFinishedGame(Game(5, "b"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const auto history = LoadHistory();
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[1].score, 5);
+    EXPECT_TRUE(SetAsideIn(dir, HistoryFileName).empty());
+}
+
+// A real disk that fills up, a small one of the test's own: the cause named is the disk's, and
+// the table and the history agree whatever was left room for.
+TEST_F(Best, AFullDiskNamesItsCauseAndTheFilesAgree)
+{
+    fs::create_directories(dir);
+    const int code = InChild([this] {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=128k") != 0)
+            return 77;
+        for (int room : {8192, 4096, 0}) {
+            for (const auto& f : fs::directory_iterator(dir))
+                fs::remove(f.path());
+            if (EnterFinishedGame(Game(3, "old")).rank != 1)
+                return 2;
+            // A history longer than the room left: adding to it must not need room for all of it.
+            {
+                std::ofstream history(dir + "/" + HistoryFileName, std::ios::app);
+                for (int k = 0; k < 400; ++k)
+                    history << "2024-05-01T14:03:22+02:00\t1\t1\t1000\n";
+            }
+            std::FILE* filler = std::fopen((dir + "/filler").c_str(), "w");
+            std::string block(1024, 'x');
+            while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+            }
+            std::fclose(filler);
+            // Room made again, a few blocks.
+            const auto full = fs::file_size(dir + "/filler");
+            fs::resize_file(dir + "/filler", full > static_cast<std::uintmax_t>(room) ? full - room : 0);
+            std::fflush(stderr);
+            int err[2];
+            if (pipe(err) != 0)
+                return 3;
+            const int saved = dup(2);
+            dup2(err[1], 2);
+            const TEntered e = EnterFinishedGame(Game(9, "new"));
+            std::fflush(stderr);
+            dup2(saved, 2);
+            close(err[1]);
+            char said[1024] = {};
+            (void)!read(err[0], said, sizeof said - 1);
+            close(err[0]);
+            const std::size_t history = LoadHistory().size(), table = LoadBest().size();
+            if ((e.rank == 1 ? history != 402 || table != 2 : history != 401 || table != 1) ||
+                (e.rank != 1 && !std::strstr(said, "No space left on device"))) {
+                std::fprintf(stderr, "room %d: rank %d, history %zu, table %zu: %s", room, e.rank, history, table, said);
+                return 4;
+            }
+        }
+        return 0;
+    });
+    if (code == 77)
+        GTEST_SKIP() << "no tmpfs of the test's own can be mounted here";
+    EXPECT_EQ(code, 0);
+}
+
+// A data folder no game can be kept in is named at the start, with the part at fault; one that
+// is missing but can be made is fine, and the check makes nothing.
+TEST_F(Best, ADataFolderThatCannotBeWrittenIsNamedWithItsFault)
+{
+    fs::create_directories(dir + "/ro");
+    fs::create_directories(dir + "/mine");
+    ASSERT_EQ(chown((dir + "/mine").c_str(), 4242, 4242), 0);
+    std::ofstream(dir + "/file") << "not a folder\n";
+    ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    fs::permissions(dir + "/ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // An ordinary user, who may pass through the test's folders.
+    for (std::string up = dir; up.size() > 1 && up != "/tmp"; up = fs::path(up).parent_path())
+        if (fs::path(up).filename().string().rfind("pebblorama-test-", 0) == 0 || up == dir)
+            fs::permissions(up, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    struct Case {
+        std::string folder;
+        std::string said;  // "": fine
+    };
+    const Case cases[] = {
+        {"", "neither XDG_DATA_HOME nor HOME names a folder"},
+        {dir + "/file/pebblorama", dir + "/file is a file, not a folder"},
+        {dir + "/file", dir + "/file is a file, not a folder"},
+        {dir + "/pipe/pebblorama", dir + "/pipe is not a folder"},
+        {dir + "/ro/pebblorama", dir + "/ro cannot be written: Permission denied"},
+        {dir + "/ro", dir + "/ro cannot be written: Permission denied"},
+        {dir + "/mine/new/deeper/pebblorama", ""},
+        {dir + "/mine", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const int code = InChild([&] {
+            if (setgroups(0, nullptr) != 0 || setresgid(4242, 4242, 4242) != 0 || setresuid(4242, 4242, 4242) != 0)
+                return 2;
+            const std::string said = DataFolderProblem(c.folder);
+            return write(out[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 3;
+        });
+        close(out[1]);
+        char said[512] = {};
+        (void)!read(out[0], said, sizeof said - 1);
+        close(out[0]);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(said, c.said);
+    }
+    EXPECT_FALSE(fs::exists(dir + "/mine/new"));
 }
 
 const char* Env(const char* name)

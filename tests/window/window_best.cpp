@@ -366,7 +366,7 @@ TEST_F(Best, ANameThatCannotBeSavedIsPutBackWithALineSayingWhy)
 }
 
 // Esc ends a game watched: the title screen, the player's settings, the menu and caption as
-// they were; the next Esc quits as ever. Meanwhile the caption names the game as the table shows
+// they were; the next Esc quits as ever, and Quit in the menu quits while watching too. Meanwhile the caption names the game as the table shows
 // it, or as the last game, never by its file.
 TEST_F(Best, EscEndsAGameWatchedAndGoesBackToTheTitleScreen)
 {
@@ -391,6 +391,8 @@ TEST_F(Best, EscEndsAGameWatchedAndGoesBackToTheTitleScreen)
     ASSERT_FALSE(path.empty()) << why;
     const std::string caption = Form1->Caption();
     const TBestEntry entry = LoadBest().at(0);
+    const int esc = Form1->Quit1->ShortCut();
+    ASSERT_NE(esc, 0);
     WithModal([] { Form1->BestGames1->Click(); },
               [](QWidget* w) {
                   auto* dialog = dynamic_cast<TBestDialog*>(w);
@@ -407,6 +409,9 @@ TEST_F(Best, EscEndsAGameWatchedAndGoesBackToTheTitleScreen)
     EXPECT_EQ(Form1->Caption(), "Pebblorama - the last game");
     EXPECT_TRUE(Form1->StopWatching1->Enabled());
     EXPECT_FALSE(Form1->Reset1->Enabled());
+    // The menu shows where Esc goes meanwhile.
+    EXPECT_EQ(Form1->StopWatching1->ShortCut(), esc);
+    EXPECT_EQ(Form1->Quit1->ShortCut(), 0);
     for (int k = 0; k < 20; ++k)
         Form1->Timer1->OnTimer(Form1->Timer1);
     QApplication::setActiveWindow(Window(Form1));
@@ -420,6 +425,16 @@ TEST_F(Best, EscEndsAGameWatchedAndGoesBackToTheTitleScreen)
     EXPECT_TRUE(Form1->Timer1->Enabled());
     for (int i = 0; i < PrefCount; ++i)
         EXPECT_EQ(pref[i], before[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(Form1->Quit1->ShortCut(), esc);
+    EXPECT_EQ(Form1->StopWatching1->ShortCut(), 0);
+
+    // Quit in the menu quits, watching or not.
+    Form1->WatchLast1->Click();
+    ASSERT_TRUE(Watching());
+    Form1->Quit1->Click();
+    EXPECT_FALSE(Watching());
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_TRUE(Application->Terminated());
 }
 
 }  // namespace

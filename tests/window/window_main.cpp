@@ -36,6 +36,17 @@ void RecordMessages()
     Seams.message = [](const std::string& text) { shown.push_back(text); };
 }
 
+// Every line on stderr is the game's own, Qt's messages too.
+TEST(MainWindow, QtsMessagesSpeakAsTheGame)
+{
+    testing::internal::CaptureStderr();
+    qWarning("The X11 connection broke (error 1). Did the X11 server die?\nsecond line");
+    qInfo("an info");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pebblorama: The X11 connection broke (error 1). Did the X11 server die?\n"
+              "pebblorama: second line\npebblorama: an info\n");
+}
+
 TEST(MainWindow, TakesItsLookFromTheLayout)
 {
     MakeForm();
