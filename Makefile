@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # No "Entering directory" line for every make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure game build run display test install uninstall package bench soak long-run sanitized-tests clean
+.PHONY: all deps configure game build build-tests run display test check-rules check-window check install uninstall package bench soak long-run sanitized-tests clean
 
 all: build
 
@@ -20,8 +20,8 @@ deps:
 # A new $(BUILD) leaves the tests out (their packages may be missing); `make test` adds them,
 # which builds nothing the game needs again.
 configure:
-	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake --preset default -B $(BUILD) > /dev/null; \
-	 else cmake --preset default -B $(BUILD) -DPEBBLORAMA_TESTS=OFF; fi
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then tools/configure.sh default $(BUILD) > /dev/null; \
+	 else tools/configure.sh default $(BUILD) -DPEBBLORAMA_TESTS=OFF; fi
 
 # The game alone.
 game:
@@ -30,10 +30,7 @@ game:
 	@cmake --build $(BUILD) -j $(JOBS) --target pebblorama
 
 # Everything the build folder holds, tests and tools included.
-build:
-	@tools/deps.sh test
-	@$(MAKE) configure
-	@cmake -S . -B $(BUILD) -DPEBBLORAMA_TESTS=ON > /dev/null
+build: build-tests
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The game, once a display is known to be there; `make test` builds the rest.
@@ -51,6 +48,23 @@ test:
 	@tools/deps.sh test
 	@BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) NOQT_BUILD=$(NOQT_BUILD) JOBS=$(JOBS) \
 	 SOAK_TICKS=50000 FUZZ_FILES=20000 tools/test.sh
+
+# A contributor's quick round in $(BUILD), building only what the tests run need:
+# check-rules the rules' tests, the golden games on the rules and the short fuzz;
+# check-window the window's tests and the golden games in the window; check T=REGEX the tests
+# whose names match, after building everything.
+CTEST = cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+check-rules check-window: build-tests
+	@cmake --build $(BUILD) -j $(JOBS) --target $@-programs
+	@$(CTEST) -L '^$(@:check-%=%)$$'
+check: build-tests
+	@$(if $(T),,$(error say which tests: make check T=REGEX, e.g. T=game_tick or T='^window_'))
+	@cmake --build $(BUILD) -j $(JOBS)
+	@$(CTEST) -R '$(T)'
+build-tests:
+	@tools/deps.sh test
+	@$(MAKE) configure
+	@cmake -S . -B $(BUILD) -DPEBBLORAMA_TESTS=ON > /dev/null
 
 # The game, its desktop entry, icons, metadata, manual page and how-to-play picture under
 # PREFIX (default /usr/local; DESTDIR works as usual): the game lands in PREFIX/games,
@@ -98,7 +112,7 @@ soak:
 SAN_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tools/soak/lsan.supp:print_suppressions=0
 long-run:
 	@tools/deps.sh test
-	@cmake --preset asan -B $(ASAN_BUILD) > /dev/null
+	@tools/configure.sh asan $(ASAN_BUILD) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target pebblorama-soak pebblorama-prefs-fuzz
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-prefs-fuzz --files $(FUZZ_FILES)
 	$(SAN_RUN) $(ASAN_BUILD)/tools/soak/pebblorama-soak --ticks $(SOAK_TICKS) --jobs $(JOBS)
@@ -107,7 +121,7 @@ long-run:
 # real X server, and the install tests stay in the plain build).
 sanitized-tests:
 	@tools/deps.sh test
-	@cmake --preset asan -B $(ASAN_BUILD) > /dev/null
+	@tools/configure.sh asan $(ASAN_BUILD) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SAN_RUN) ctest --output-on-failure -j $(JOBS) -LE "e2e|install"
 

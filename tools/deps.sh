@@ -11,7 +11,7 @@
 set -e
 # qt6-l10n-tools: lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own texts
 # (the message boxes' buttons) in the player's language.
-build="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libxcb1-dev"
+build="cmake ninja-build mold g++ make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libxcb1-dev"
 package="$build dpkg-dev file"
 xserver="xvfb xauth xdotool x11-utils"
 test="$package libgtest-dev $xserver xserver-xephyr x11-xserver-utils openbox imagemagick desktop-file-utils appstream groff man-db lintian weston qt6-wayland"

@@ -11,9 +11,9 @@ namespace {
 using Over = QuietScene;
 
 // Text rows and columns: 24 x 20 and a height of 21 give the same rows.
-using TextPlaces = QuietSceneOfHeight;
+using OverTextPlaces = QuietSceneOfHeight;
 
-TEST_P(TextPlaces, GameOverTextsAtRowsNineAndEleven)
+TEST_P(OverTextPlaces, GameOverTextsAtRowsNineAndEleven)
 {
     pw = 0;
     Calm(1);
@@ -23,7 +23,7 @@ TEST_P(TextPlaces, GameOverTextsAtRowsNineAndEleven)
     EXPECT_EQ(mo, moOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, TextPlaces, ::testing::Values(20, 21),
+INSTANTIATE_TEST_SUITE_P(Heights, OverTextPlaces, ::testing::Values(20, 21),
                          [](const auto& info) { return "rows" + std::to_string(info.param); });
 
 struct OverCase {

@@ -2,6 +2,7 @@
 // back as it was, so that a binary passes run whole, shuffled or repeated.
 #include <gtest/gtest.h>
 
+#include "tests/support/one_file.h"
 #include "tests/support/rules_fixture.h"
 
 namespace {
@@ -14,6 +15,7 @@ class Reset : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    OnlyTheFileNamed(argv[0]);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Reset);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/forms.h"
 #include "tests/support/fixture.h"
+#include "tests/support/one_file.h"
 
 namespace {
 class Reset : public ::testing::EmptyTestEventListener {
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     if (own)
         setenv("XDG_RUNTIME_DIR", runtime, 1);
     ::testing::InitGoogleTest(&argc, argv);
+    OnlyTheFileNamed(argv[0]);
     Application->Initialize(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Reset);
     const int result = RUN_ALL_TESTS();

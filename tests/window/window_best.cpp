@@ -1,7 +1,6 @@
 // The best games' window under the offscreen platform: the Scores menu beside the File menu, the
 // chart of a known history, the table opening after a game over with the new entry ready to
 // name, and Esc ending a game watched.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <gtest/gtest.h>
 
 #include <QApplication>

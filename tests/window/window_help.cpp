@@ -1,6 +1,5 @@
 // The Help menu under the offscreen platform: its place and keys, the how-to-play window and the
 // About box, and the game standing still while either is open.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <gtest/gtest.h>
 
 #include <QDialog>

@@ -1,5 +1,4 @@
 // The main window under the offscreen platform: look, size, menu, keys, mouse, exceptions.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>

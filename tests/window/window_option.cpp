@@ -1,5 +1,4 @@
 // The options dialog's window under the offscreen platform: layout, keys, modal result.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <gtest/gtest.h>
 
 #include <QApplication>
