@@ -452,7 +452,7 @@ void StartRun(const std::string& data, const std::string& path = "", Prefs prefs
 {
     ResetWorld();
     SetDataFolder(data);
-    KeptSeams.account = [] { return "Ada"; };
+    KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"Ada", "ada"}); };
     std::string error;
     if (!path.empty()) {
         ASSERT_TRUE(StartRecording(path, error)) << error;

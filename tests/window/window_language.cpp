@@ -136,7 +136,7 @@ TEST(Language, TheDefaultNameTheLicenceAndTheDatesFollowTheLanguage)
         {"fr", "Joueur", "licence MIT", "Les développeurs de Pebblorama", "18/12/2026 23:59"},
         {"es", "Jugador", "licencia MIT", "Los desarrolladores de Pebblorama", "18/12/26 23:59"},
     };
-    KeptSeams.account = [] { return ""; };
+    KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"", ""}); };
     for (const auto& c : cases) {
         ASSERT_EQ(ChooseLanguage(c.lang), c.lang);
         EXPECT_EQ(PlayerName(), c.player);
@@ -151,7 +151,7 @@ TEST(Language, TheDefaultNameTheLicenceAndTheDatesFollowTheLanguage)
                       box->close();
                   });
         ResetWorld();
-        KeptSeams.account = [] { return ""; };
+        KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"", ""}); };
         // At the hour the file says, whatever the zone; short, as the locale writes it.
         EXPECT_EQ(ShownDateTime("2026-12-18T23:59:07-08:00", "C"), c.date) << c.lang;
     }

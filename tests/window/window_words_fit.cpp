@@ -120,7 +120,7 @@ protected:
     {
         static int n = 0;
         SetDataFolder(ScratchPath("kept" + std::to_string(++n)));
-        KeptSeams.account = [] { return "Ada Lovelace"; };
+        KeptSeams.account = [] { return std::optional<TAccountRecord>(TAccountRecord{"Ada Lovelace", "ada"}); };
         ASSERT_EQ(ChooseLanguage(GetParam()), GetParam());
         MakeForm();
     }
