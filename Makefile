@@ -100,9 +100,10 @@ package:
 bench:
 	@tools/deps.sh bench
 	@[ -f build-bench/CMakeCache.txt ] || cmake --preset bench
-	@cmake --build build-bench -j $(JOBS) --target bench_tick bench_demo
+	@cmake --build build-bench -j $(JOBS) --target bench_tick bench_demo bench_kept
 	QT_QPA_PLATFORM=offscreen build-bench/bench/bench_tick
 	build-bench/bench/bench_demo
+	build-bench/bench/bench_kept
 
 soak:
 	$(MAKE) long-run SOAK_TICKS=1000000 FUZZ_FILES=200000

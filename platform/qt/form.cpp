@@ -63,19 +63,20 @@ TFormWindow::TFormWindow(TForm* f) : form(f)
     client->setFixedSize(0, 0);
     box->addWidget(client);
     // A screen that shrinks (xrandr, a monitor unplugged, a panel added) or grows fits the
-    // window again, as its start did.
-    const auto follow = [this](QScreen* screen) {
+    // window again, as its start did; a window that still fits whole stays where it is.
+    const auto refit = [this] {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (isVisible() && screen && (scroller || !screen->availableGeometry().contains(frameGeometry())))
+            Refit();
+    };
+    const auto follow = [this, refit](QScreen* screen) {
         if (screen)
-            connect(screen, &QScreen::availableGeometryChanged, this, [this] {
-                if (isVisible())
-                    Refit();
-            });
+            connect(screen, &QScreen::availableGeometryChanged, this, refit);
     };
     follow(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, follow](QScreen* screen) {
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [follow, refit](QScreen* screen) {
         follow(screen);
-        if (isVisible())
-            Refit();
+        refit();
     });
 }
 
