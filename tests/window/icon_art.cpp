@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::filesystem::path SourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+const std::filesystem::path SourceRoot = PEBBLORAMA_SOURCE_DIR;
 
 std::vector<sheetgen::Icon> Drawings()
 {
