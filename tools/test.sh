@@ -184,6 +184,8 @@ echo "make test: summary"
 printf '%s' "$summary" | sed 's/^/  /'
 # shellcheck disable=SC2086
 since $began
-echo "$passed passed, $failed failed, in $took"
+# The totals alone on their line, as CI reads them; the time on the next.
+echo "$passed passed, $failed failed"
+echo "Time: $took"
 echo "Logs: $logs/ ($(cd "$logs" && ls | tr '\n' ' ' | sed 's/ $//'))"
 [ "$failed" -eq 0 ]
