@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -98,17 +99,25 @@ TEST(LookAway, TheFocusOnAnotherProgramBehindADialogOfOursPausesNothing)
     ASSERT_FALSE(id.empty());
     // Once the dialog is up: the focus to the other program's window until the game has heard
     // of it, then back to the dialog, which closes.
-    const std::string focus = Managed() ? "windowactivate --sync " : "windowfocus --sync ";
+    // The X focus set directly: a window manager may refuse to activate another program's window
+    // over a modal dialog.
+    const std::string focus = "windowfocus --sync ";
     bool awaySeen = false;
+    const QMetaObject::Connection away =
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged,
+                         [&](Qt::ApplicationState s) { awaySeen = awaySeen || s != Qt::ApplicationActive; });
     int step = 0;
+    QElapsedTimer sent;
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (step == 0 && dialog && dialog->isVisible()) {
+        // Once the dialog has the focus: a window manager focuses a new window when it gets to
+        // it, which would take the focus back from the other program. Again if it did all the same.
+        if ((step == 0 && dialog && dialog->isActiveWindow()) || (step == 1 && !awaySeen && sent.elapsed() > 2000)) {
             step = 1;
-            EXPECT_EQ(std::system(("xdotool " + focus + id + " || xdotool windowfocus --sync " + id).c_str()), 0);
-        } else if (step == 1 && QGuiApplication::applicationState() != Qt::ApplicationActive) {
-            awaySeen = true;
+            sent.start();
+            EXPECT_EQ(std::system(("xdotool " + focus + id).c_str()), 0);
+        } else if (step == 1 && awaySeen) {
             step = 2;
             // The game's timer would pause here, were it to pause behind the dialog.
             QTest::qWait(300);
@@ -128,6 +137,7 @@ TEST(LookAway, TheFocusOnAnotherProgramBehindADialogOfOursPausesNothing)
     watchdog.start(20000);
     Form1->Option1->Click();
     player.stop();
+    QObject::disconnect(away);
     EXPECT_TRUE(awaySeen) << "the focus never left the game";
     QTest::qWait(500);
     EXPECT_EQ(mo, moPlay) << "paused behind the dialog";
